@@ -1,0 +1,51 @@
+#include "engine/core/Log.h"
+
+#include <cstdio>
+
+namespace engine {
+namespace {
+
+void writeToStderr(LogLevel level, std::string_view text) {
+    std::fprintf(stderr, "%s %.*s\n", level == LogLevel::Error ? "[error]" : "[info]",
+                 static_cast<int>(text.size()), text.data());
+}
+
+Log::Sink& currentSink() {
+    static Log::Sink sink = writeToStderr;
+    return sink;
+}
+
+}  // namespace
+
+void Log::info(std::string_view text) { currentSink()(LogLevel::Info, text); }
+void Log::error(std::string_view text) { currentSink()(LogLevel::Error, text); }
+
+Log::Sink Log::setSink(Sink sink) {
+    Sink previous = std::move(currentSink());
+    currentSink() = sink ? std::move(sink) : Sink(writeToStderr);
+    return previous;
+}
+
+LogCapture::LogCapture() {
+    previous_ = Log::setSink([this](LogLevel level, std::string_view text) {
+        lines_.push_back({level, std::string(text)});
+        if (previous_) previous_(level, text);
+    });
+}
+
+LogCapture::~LogCapture() { Log::setSink(std::move(previous_)); }
+
+std::vector<std::string> LogCapture::texts() const {
+    std::vector<std::string> out;
+    out.reserve(lines_.size());
+    for (const auto& line : lines_) out.push_back(line.text);
+    return out;
+}
+
+bool LogCapture::contains(std::string_view fragment) const {
+    for (const auto& line : lines_)
+        if (line.text.find(fragment) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace engine

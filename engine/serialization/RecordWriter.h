@@ -1,0 +1,17 @@
+#pragma once
+// Writes an object graph in the binary record format the way a standard .NET binary
+// formatter lays it out: the root first, then each referenced object in the order it
+// was first met; ids renumbered from 1 in that order (libraries take ids from the
+// same counter, structs written in place take negated ones); a class described once
+// and then referred back to; strings written in place the first time and referenced
+// after that. So a graph read from a standard writer's file writes back identical.
+#include <string>
+
+#include "engine/serialization/Graph.h"
+
+namespace engine::nrbf {
+
+// The graph must be whole: every reference names an object it holds.
+std::string writeGraph(const Graph& graph);
+
+}  // namespace engine::nrbf

@@ -1,0 +1,69 @@
+#pragma once
+// Geometry as plain data. Anyone may rewrite it; `version()` changes with every change
+// so that the GPU copy and the colliders built from it know to refresh. Writes through
+// the mutable accessors must be followed by markModified().
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/math/Bounds.h"
+#include "engine/math/Color.h"
+#include "engine/math/Types.h"
+
+namespace engine {
+
+class Mesh {
+public:
+    Mesh() = default;
+    explicit Mesh(std::string name) : name_(std::move(name)) {}
+
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+
+    const std::vector<Vec3>& vertices() const { return vertices_; }
+    const std::vector<Vec3>& normals() const { return normals_; }
+    const std::vector<Vec2>& uv() const { return uv_; }
+    const std::vector<Color>& colors() const { return colors_; }
+    // Three indices into vertices() a triangle, clockwise seen from the front.
+    const std::vector<std::uint32_t>& triangles() const { return triangles_; }
+
+    void setVertices(std::vector<Vec3> vertices);
+    void setNormals(std::vector<Vec3> normals);
+    void setUv(std::vector<Vec2> uv);
+    void setColors(std::vector<Color> colors);
+    void setTriangles(std::vector<std::uint32_t> triangles);
+
+    std::vector<Vec3>& mutableVertices() { return vertices_; }
+    std::vector<Vec3>& mutableNormals() { return normals_; }
+    std::vector<Vec2>& mutableUv() { return uv_; }
+    std::vector<Color>& mutableColors() { return colors_; }
+    void markModified() { ++version_; }
+
+    // Smooth normals: each vertex gets the area-weighted mean of its triangles' normals.
+    void recalculateNormals();
+    void recalculateBounds();
+    // Bounds as last recalculated (setVertices recalculates them).
+    const Bounds& bounds() const { return bounds_; }
+
+    // A hint that the geometry changes often, so the GPU copy is kept in a stream buffer.
+    void markDynamic() { dynamic_ = true; }
+    bool dynamic() const { return dynamic_; }
+
+    std::uint64_t version() const { return version_; }
+    // Names what is wrong (indices out of range, attribute counts that differ from the
+    // vertex count), or an empty string when the mesh can be drawn.
+    std::string validate() const;
+
+private:
+    std::string name_;
+    std::vector<Vec3> vertices_;
+    std::vector<Vec3> normals_;
+    std::vector<Vec2> uv_;
+    std::vector<Color> colors_;
+    std::vector<std::uint32_t> triangles_;
+    Bounds bounds_;
+    bool dynamic_ = false;
+    std::uint64_t version_ = 0;
+};
+
+}  // namespace engine

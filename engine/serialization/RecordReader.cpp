@@ -58,8 +58,8 @@ public:
         }
         if (pos_ != bytes_.size()) fail("bytes after the message end");
         for (const auto& [id, offset] : references_)
-            if (!graph_.objects.contains(id)) failAt(offset, "reference to missing object " + std::to_string(id));
-        if (!graph_.objects.contains(graph_.root)) fail("root object " + std::to_string(graph_.root) + " missing");
+            if (!referable(id)) failAt(offset, "reference to missing object " + std::to_string(id));
+        if (!referable(graph_.root)) fail("root object " + std::to_string(graph_.root) + " missing");
         return std::move(graph_);
     }
 
@@ -79,6 +79,14 @@ private:
             case RecordType::ArraySingleString: return true;
             default: return false;
         }
+    }
+
+    // A struct written in place has no identity, so nothing may refer to it.
+    bool referable(ObjectId id) const {
+        const Object* object = graph_.find(id);
+        if (!object) return false;
+        const auto* c = std::get_if<ClassObject>(object);
+        return !(c && c->valueType);
     }
 
     std::size_t left() const { return bytes_.size() - pos_; }
@@ -194,7 +202,6 @@ private:
         if (!system) {
             info->libraryId = i32();
             knownLibrary(info->libraryId);
-            if (info->libraryId == 0) fail("library id 0");
         }
         for (const MemberType& type : info->memberTypes)
             if (type.binary == BinaryType::Class) knownLibrary(type.libraryId);
@@ -229,7 +236,8 @@ private:
             }
             case RecordType::BinaryObjectString: {
                 ObjectId id;
-                claim<StringObject>(i32(), at, id).text = text();
+                auto& string = claim<StringObject>(i32(), at, id);
+                string.text = text();
                 return id;
             }
             case RecordType::ArraySinglePrimitive: {
@@ -259,6 +267,7 @@ private:
                 if (rank == 0 || (array.shape == ArrayShape::Single && rank != 1)) fail("bad array rank");
                 for (std::size_t i = 0; i < rank; ++i) array.lengths.push_back(i32());
                 array.element = memberType(static_cast<BinaryType>(u8()));
+                if (array.element.binary == BinaryType::Class) knownLibrary(array.element.libraryId);
                 if (array.element.binary == BinaryType::Primitive) primitiveElements(array);
                 else valueElements(array, depth);
                 return id;
@@ -314,10 +323,7 @@ private:
                 references_.emplace_back(id, at);
                 return Value::to(id);
             }
-            case RecordType::BinaryObjectString:
-                if (type.binary != BinaryType::String && type.binary != BinaryType::Object)
-                    failAt(at, "string where the member type does not allow one");
-                return Value::to(object(record, depth + 1, false));
+            case RecordType::BinaryObjectString: return Value::to(object(record, depth + 1, false));
             case RecordType::MemberPrimitiveTyped:
                 if (type.binary != BinaryType::Object) failAt(at, "boxed primitive in a typed member");
                 return Value::of(primitive(primitiveType()));

@@ -34,14 +34,26 @@ private:
         return *object;
     }
 
+    // The written id of an object. Like the standard writer, every lookup uses up a
+    // number, even one that finds an id already given, unless it asks for the same
+    // object as the lookup just before.
+    std::int32_t lookup(ObjectId id, bool& fresh) {
+        fresh = false;
+        if (hasPrevious_ && id == previous_) return previousId_;
+        auto [it, inserted] = ids_.emplace(id, next_++);
+        fresh = inserted;
+        hasPrevious_ = true;
+        previous_ = id;
+        previousId_ = it->second;
+        return it->second;
+    }
+
     // The written id of a referenced object, queueing it the first time it is met.
     std::int32_t idOf(ObjectId id) {
-        auto [it, fresh] = ids_.emplace(id, next_);
-        if (fresh) {
-            ++next_;
-            if (id != graph_.root) pending_.push_back(id);
-        }
-        return it->second;
+        bool fresh;
+        std::int32_t written = lookup(id, fresh);
+        if (fresh && id != graph_.root) pending_.push_back(id);
+        return written;
     }
 
     void u8(std::uint8_t b) { out_.push_back(static_cast<char>(b)); }
@@ -66,6 +78,7 @@ private:
         auto it = libraryIds_.find(graphId);
         if (it != libraryIds_.end()) return it->second;
         std::int32_t id = next_++;
+        hasPrevious_ = false;
         libraryIds_.emplace(graphId, id);
         u8(RecordType::BinaryLibrary);
         i32(id);
@@ -170,12 +183,17 @@ private:
             // A struct has no identity: a new negative id wherever it is written.
             return classObject(*c, -(next_++));
         }
-        if (std::holds_alternative<StringObject>(target) && !ids_.contains(v.reference)) {
-            std::int32_t id = next_++;
-            ids_.emplace(v.reference, id);
-            u8(RecordType::BinaryObjectString);
-            i32(id);
-            text(std::get<StringObject>(target).text);
+        if (std::holds_alternative<StringObject>(target)) {
+            bool fresh;
+            std::int32_t id = lookup(v.reference, fresh);
+            if (fresh) {
+                u8(RecordType::BinaryObjectString);
+                i32(id);
+                text(std::get<StringObject>(target).text);
+            } else {
+                u8(RecordType::MemberReference);
+                i32(id);
+            }
             return;
         }
         u8(RecordType::MemberReference);
@@ -185,6 +203,9 @@ private:
     const Graph& graph_;
     std::string out_;
     std::int32_t next_ = 1;
+    bool hasPrevious_ = false;
+    ObjectId previous_ = 0;
+    std::int32_t previousId_ = 0;
     std::unordered_map<ObjectId, std::int32_t> ids_;
     std::unordered_map<std::int32_t, std::int32_t> libraryIds_;
     std::vector<std::pair<const ClassInfo*, std::int32_t>> classes_;

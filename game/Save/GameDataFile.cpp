@@ -1,0 +1,137 @@
+#include "game/Save/GameDataFile.h"
+
+#include "engine/serialization/RecordReader.h"
+#include "engine/serialization/RecordWriter.h"
+#include "game/Save/RecordShape.h"
+
+namespace game {
+namespace {
+
+using namespace record;
+using nrbf::MemberType;
+using nrbf::PrimitiveType;
+
+constexpr const char* kMscorlib = "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
+const std::string kStringInt = std::string("[[System.String, ") + kMscorlib + "],[System.Int32, " + kMscorlib + "]]";
+const std::string kDictionary = "System.Collections.Generic.Dictionary`2" + kStringInt;
+const std::string kPair = "System.Collections.Generic.KeyValuePair`2" + kStringInt;
+const std::string kPairArray = kPair + "[]";
+const std::string kComparer =
+    std::string("System.Collections.Generic.GenericEqualityComparer`1[[System.String, ") + kMscorlib + "]]";
+
+const std::vector<MemberSpec>& rootMembers() {
+    static const std::vector<MemberSpec> members = {{"data", MemberType::ofSystemClass(kDictionary)}};
+    return members;
+}
+
+std::shared_ptr<const nrbf::ClassInfo> systemClass(const std::string& name, const std::vector<MemberSpec>& members) {
+    auto info = std::make_shared<nrbf::ClassInfo>();
+    info->name = name;
+    for (const MemberSpec& member : members) {
+        info->memberNames.emplace_back(member.name);
+        info->memberTypes.push_back(member.type);
+    }
+    return info;
+}
+
+// The members a dictionary writes, with or without its pairs.
+std::vector<MemberSpec> dictionaryMembers(bool withPairs, const std::string& comparerClass) {
+    std::vector<MemberSpec> members = {{"Version", MemberType::ofPrimitive(PrimitiveType::Int32)},
+                                       {"Comparer", MemberType::ofSystemClass(comparerClass)},
+                                       {"HashSize", MemberType::ofPrimitive(PrimitiveType::Int32)}};
+    if (withPairs) members.push_back({"KeyValuePairs", MemberType::ofSystemClass(kPairArray)});
+    return members;
+}
+
+const std::vector<MemberSpec>& pairMembers() {
+    static const std::vector<MemberSpec> members = {{"key", MemberType::ofString()},
+                                                    {"value", MemberType::ofPrimitive(PrimitiveType::Int32)}};
+    return members;
+}
+
+bool sameMembers(const nrbf::ClassInfo& info, const std::vector<MemberSpec>& members) {
+    if (info.memberNames.size() != members.size()) return false;
+    for (std::size_t i = 0; i < members.size(); ++i)
+        if (info.memberNames[i] != members[i].name || !(info.memberTypes[i] == members[i].type)) return false;
+    return true;
+}
+
+IntDictionary dictionary(const nrbf::Graph& graph, const nrbf::Value& value) {
+    const auto* dict = graph.get<nrbf::ClassObject>(value);
+    if (!dict || dict->info->name != kDictionary) throw BadShape{"member data is not a string to Int32 dictionary"};
+    const nrbf::ClassInfo& info = *dict->info;
+    bool withPairs = info.memberNames.size() == 4;
+    // Any comparer class is accepted, as long as it is a plain default one with no state.
+    std::string comparerClass = info.memberTypes.size() > 1 ? info.memberTypes[1].className : std::string();
+    if (!sameMembers(info, dictionaryMembers(withPairs, comparerClass)))
+        throw BadShape{"the dictionary's members are not Version, Comparer, HashSize and KeyValuePairs"};
+    const auto* comparer = graph.get<nrbf::ClassObject>(dict->values[1]);
+    if (!comparer || !comparer->info->memberNames.empty())
+        throw BadShape{"the dictionary's comparer is not the default one"};
+    std::int32_t version = dict->values[0].primitive.asInt32();
+    std::int32_t hashSize = dict->values[2].primitive.asInt32();
+    if (withPairs != (hashSize > 0)) throw BadShape{"the dictionary's HashSize does not match its pairs"};
+    std::vector<IntDictionary::Pair> pairs;
+    if (withPairs) {
+        const auto* array = graph.get<nrbf::ArrayObject>(dict->values[3]);
+        if (!array || array->shape != nrbf::ArrayShape::Single || !(array->element == MemberType::ofSystemClass(kPair)))
+            throw BadShape{"the dictionary's KeyValuePairs is not an array of pairs"};
+        pairs.reserve(array->values.size());
+        for (const nrbf::Value& element : array->values) {
+            const auto* pair = graph.get<nrbf::ClassObject>(element);
+            if (!pair || pair->info->name != kPair || !sameMembers(*pair->info, pairMembers()))
+                throw BadShape{"a dictionary pair is not a string key with an Int32 value"};
+            pairs.emplace_back(text(graph, pair->values[0], "key"), pair->values[1].primitive.asInt32());
+        }
+    }
+    auto restored = IntDictionary::restore(std::move(pairs), version, hashSize);
+    if (!restored) throw BadShape{"the dictionary has a repeated key or an impossible HashSize"};
+    return std::move(*restored);
+}
+
+}  // namespace
+
+std::string GameDataFile::write(const GameData& record) {
+    nrbf::Graph graph;
+    nrbf::ClassObject& root = startRecord(graph, "GameData", rootMembers());
+    const IntDictionary& data = record.data;
+    bool withPairs = data.hashSize() > 0;
+
+    nrbf::ClassObject dict{systemClass(kDictionary, dictionaryMembers(withPairs, kComparer)), {}, false};
+    dict.values.push_back(nrbf::Value::of(nrbf::Primitive::int32(data.version())));
+    dict.values.push_back(nrbf::Value::to(graph.add(nrbf::ClassObject{systemClass(kComparer, {}), {}, false})));
+    dict.values.push_back(nrbf::Value::of(nrbf::Primitive::int32(data.hashSize())));
+    if (withPairs) {
+        nrbf::ArrayObject array;
+        array.lengths = {static_cast<std::int32_t>(data.pairs().size())};
+        array.element = MemberType::ofSystemClass(kPair);
+        auto pairInfo = systemClass(kPair, pairMembers());
+        for (const auto& [key, value] : data.pairs()) {
+            nrbf::ClassObject pair{pairInfo, {}, true};
+            pair.values = {nrbf::Value::to(graph.addString(key)), nrbf::Value::of(nrbf::Primitive::int32(value))};
+            array.values.push_back(nrbf::Value::to(graph.add(std::move(pair))));
+        }
+        dict.values.push_back(nrbf::Value::to(graph.add(std::move(array))));
+    }
+    root.values.push_back(nrbf::Value::to(graph.add(std::move(dict))));
+    return nrbf::writeGraph(graph);
+}
+
+std::optional<GameData> GameDataFile::read(std::string_view bytes, std::string* error) {
+    auto graph = nrbf::readGraph(bytes, error);
+    if (!graph) return std::nullopt;
+    return fromGraph(*graph, error);
+}
+
+std::optional<GameData> GameDataFile::fromGraph(const nrbf::Graph& graph, std::string* error) {
+    return checked<GameData>(
+        [&] {
+            const nrbf::ClassObject& root = rootRecord(graph, "GameData", rootMembers());
+            GameData record;
+            record.data = dictionary(graph, root.values[0]);
+            return record;
+        },
+        error);
+}
+
+}  // namespace game

@@ -153,10 +153,12 @@ void SceneManager::wake(std::unique_ptr<Scene> scene, std::vector<GameObject*>& 
     Scene& woken = *scene;
     loaded_.push_back(std::move(scene));
     if (mode == LoadSceneMode::Single || !active_) active_ = &woken;
+    Log::info("scene " + woken.name_ + " loaded");
     world_.wakeCollected(objects);
 }
 
 void SceneManager::unload(Scene& scene) {
+    Log::info("scene " + scene.name_ + " unloaded");
     world_.destroyScene(scene);
     scene.loaded_ = false;
     if (active_ == &scene) active_ = nullptr;

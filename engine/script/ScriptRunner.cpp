@@ -205,7 +205,11 @@ ScriptRunner::Outcome ScriptRunner::expect(const Args& args) const {
 ScriptRunner::Status ScriptRunner::beforeFrame() {
     if (!failure_.empty()) return Status::Failed;
     if (waiting_) {
-        if (!waiting_()) return Status::Running;
+        if (!waiting_()) {
+            if (waitDeadline_ <= 0 || world_.time().unscaledTime() < waitDeadline_) return Status::Running;
+            failure_ = source_ + ":" + std::to_string(waitLine_) + ": " + waitTimeout_;
+            return Status::Failed;
+        }
         waiting_ = nullptr;
     }
     while (next_ < lines_.size()) {
@@ -213,7 +217,12 @@ ScriptRunner::Status ScriptRunner::beforeFrame() {
         Outcome outcome = run(line.words);
         switch (outcome.kind) {
             case Outcome::Kind::Done: continue;
-            case Outcome::Kind::Wait: waiting_ = std::move(outcome.until); return Status::Running;
+            case Outcome::Kind::Wait:
+                waiting_ = std::move(outcome.until);
+                waitDeadline_ = outcome.timeout > 0 ? world_.time().unscaledTime() + outcome.timeout : 0;
+                waitTimeout_ = std::move(outcome.message);
+                waitLine_ = line.number;
+                return Status::Running;
             case Outcome::Kind::Quit: next_ = lines_.size(); return Status::Finished;
             case Outcome::Kind::Fail:
                 failure_ = source_ + ":" + std::to_string(line.number) + ": " + outcome.message;

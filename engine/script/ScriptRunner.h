@@ -24,13 +24,18 @@ public:
     struct Outcome {
         enum class Kind { Done, Wait, Fail, Quit };
         Kind kind = Kind::Done;
-        std::string message;            // why it failed
+        std::string message;            // why it failed, or why a wait timed out
         std::function<bool()> until;    // what a waiting command waits for
+        double timeout = 0;             // seconds of frame time a wait may last; 0: no limit
 
         static Outcome done() { return {}; }
-        static Outcome fail(std::string why) { return {Kind::Fail, std::move(why), {}}; }
+        static Outcome fail(std::string why) { return {Kind::Fail, std::move(why)}; }
         static Outcome wait(std::function<bool()> until) { return {Kind::Wait, {}, std::move(until)}; }
-        static Outcome quit() { return {Kind::Quit, {}, {}}; }
+        // A wait that fails with `why` if it has not ended after `timeout` seconds.
+        static Outcome waitAtMost(double timeout, std::string why, std::function<bool()> until) {
+            return {Kind::Wait, std::move(why), std::move(until), timeout};
+        }
+        static Outcome quit() { return {Kind::Quit}; }
     };
     using Args = std::vector<std::string>;
     using Command = std::function<Outcome(const Args&)>;
@@ -74,6 +79,9 @@ private:
     std::vector<Line> lines_;
     std::size_t next_ = 0;
     std::function<bool()> waiting_;
+    double waitDeadline_ = 0;  // frame time at which the wait fails; 0: never
+    std::string waitTimeout_;
+    int waitLine_ = 0;
     std::vector<std::pair<std::string, Command>> commands_;
     std::vector<std::pair<std::string, StateProvider>> state_;
     std::string failure_;

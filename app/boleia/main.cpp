@@ -1,0 +1,67 @@
+// boleia: the game. Opens a window, or with --headless runs without one at a fixed
+// 1/60 s frame; --script plays player actions and is what the end-to-end tests use.
+#include <cstdio>
+#include <iostream>
+
+#include "app/boleia/GameCommands.h"
+#include "app/boleia/Options.h"
+#include "content/Scenes/Scenes.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/script/ScriptRunner.h"
+
+namespace {
+
+constexpr float kHeadlessFrame = 1.f / 60.f;
+
+int run(const app::Options& options) {
+    engine::DataFolder::set(options.dataDir ? *options.dataDir : engine::DataFolder::platformDefault());
+    engine::World world(options.seed);
+    content::registerScenes(world);
+    world.scenes().loadScene("Menu");
+    world.frame(kHeadlessFrame);  // the menu is there before the first command
+
+    std::unique_ptr<engine::ScriptRunner> runner;
+    if (options.script) {
+        runner = std::make_unique<engine::ScriptRunner>(world, std::cout);
+        app::addGameCommands(*runner);
+        std::string error;
+        if (!runner->loadFile(*options.script, error)) {
+            std::cerr << "boleia: " << error << "\n";
+            return 2;
+        }
+    }
+    if (!options.headless) engine::Log::info("no window on this build yet; running headless");
+
+    for (;;) {
+        if (runner) {
+            const auto status = runner->beforeFrame();
+            if (status == engine::ScriptRunner::Status::Failed) {
+                std::cerr << "boleia: " << runner->failure() << "\n";
+                return 1;
+            }
+            if (status == engine::ScriptRunner::Status::Finished) return 0;
+        }
+        if (world.quitRequested()) return 0;
+        if (options.frames && world.time().frameCount() >= *options.frames) return 0;
+        if (options.seconds && world.time().unscaledTime() >= *options.seconds - 1e-9) return 0;
+        world.frame(kHeadlessFrame);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    const auto options = app::parseOptions(argc, argv, error);
+    if (!options) {
+        std::cerr << "boleia: " << error << "\n" << app::kUsage;
+        return 2;
+    }
+    if (options->help) {
+        std::cout << app::kUsage;
+        return 0;
+    }
+    return run(*options);
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace engine {
+class World;
+}
+
+namespace content {
+
+// Registers every scene of the build at its build index: Menu 0, Loading 1,
+// Principal 2 and the five map regions 3 to 7.
+void registerScenes(engine::World& world);
+
+}  // namespace content

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/boleia/Options.h"
+
+namespace {
+
+std::optional<app::Options> parse(std::vector<std::string> words, std::string& error) {
+    words.insert(words.begin(), "boleia");
+    std::vector<char*> argv;
+    for (auto& w : words) argv.push_back(w.data());
+    return app::parseOptions(static_cast<int>(argv.size()), argv.data(), error);
+}
+
+TEST(CommandLine, ReadsEveryOption) {
+    std::string error;
+    auto options = parse({"--headless", "--data-dir", "/tmp/x", "--seed", "9", "--frames", "120",
+                          "--script", "play.txt"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_TRUE(options->headless);
+    EXPECT_EQ(*options->dataDir, "/tmp/x");
+    EXPECT_EQ(options->seed, 9u);
+    EXPECT_EQ(*options->frames, 120u);
+    EXPECT_EQ(*options->script, "play.txt");
+}
+
+struct BadLine {
+    std::vector<std::string> words;
+    const char* message;
+};
+
+class BadCommandLines : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(BadCommandLines, AreRefusedWithAReason) {
+    std::string error;
+    EXPECT_FALSE(parse(GetParam().words, error));
+    EXPECT_EQ(error, GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(App, BadCommandLines, ::testing::Values(
+    BadLine{{"--fast"}, "unknown option '--fast'"},
+    BadLine{{"--seed"}, "--seed needs a value"},
+    BadLine{{"--seed", "-1"}, "--seed takes a whole number, not '-1'"},
+    BadLine{{"--seconds", "ten"}, "--seconds takes a number of seconds, not 'ten'"},
+    BadLine{{"--frames", "1", "--seconds", "1"}, "--frames and --seconds exclude each other"},
+    BadLine{{"--data-dir", ""}, "--data-dir needs a path"}));
+
+}  // namespace

@@ -34,7 +34,7 @@ const nrbf::ClassObject& rootRecord(const nrbf::Graph& graph, const char* classN
     const auto* root = std::get_if<nrbf::ClassObject>(graph.find(graph.root));
     if (!root) throw BadShape{"the root object is not a class"};
     const nrbf::ClassInfo& info = *root->info;
-    if (info.name != className) throw BadShape{"the root object is a " + info.name + ", not a " + className};
+    if (info.name != className) throw BadShape{"the root object is " + info.name + ", not " + className};
     if (info.memberNames.size() != members.size())
         throw BadShape{std::string(className) + " has " + std::to_string(info.memberNames.size()) +
                        " members, not " + std::to_string(members.size())};

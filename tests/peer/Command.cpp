@@ -1,0 +1,25 @@
+#include "tests/peer/Command.h"
+
+#include <sys/wait.h>
+
+#include <cstdio>
+
+namespace boleia::testing {
+
+CommandResult runCommand(const std::string& command) {
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return {-1, {}};
+    std::string out;
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+    int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+std::string quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+
+CommandResult peer(const std::string& arguments) {
+    return runCommand(quoted(BOLEIA_MONO) + " " + quoted(BOLEIA_PEER) + " " + arguments);
+}
+
+}  // namespace boleia::testing

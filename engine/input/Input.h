@@ -1,0 +1,82 @@
+#pragma once
+// What the player's fingers, keys and device tilt did, frame by frame. Everything
+// arrives through the injection calls (press, move, lift, setKey, setAcceleration):
+// the window's SDL events through SdlInput, tests and scripts directly. Injected events
+// queue until the next frame's beginFrame, which turns them into this frame's state.
+// A finger that goes down and up between two frames still shows one frame as Began
+// and the next as Ended; a key tapped between two frames is likewise pressed one frame
+// and released the next. Nothing injected is lost.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Module.h"
+#include "engine/input/Touch.h"
+#include "engine/math/Types.h"
+
+namespace engine {
+
+class Input : public Module {
+public:
+    // A device lying flat, screen up: gravity along -z, in g.
+    static constexpr Vec3 kRestingAcceleration{0.f, 0.f, -1.f};
+    static constexpr Vec2 kDefaultScreenSize{1920.f, 1080.f};
+
+    explicit Input(World& world) : Module(world) {}
+
+    int order() const override { return -100; }
+    void beginFrame() override;
+
+    // --- this frame ------------------------------------------------------------
+    const std::vector<Touch>& touches() const { return touches_; }
+    int touchCount() const { return static_cast<int>(touches_.size()); }
+    const Touch* touch(int fingerId) const;
+
+    // Key names as SDL names keys ("W", "Space", "Escape", "Left"), in any case.
+    bool keyHeld(std::string_view name) const;
+    bool keyPressed(std::string_view name) const;   // went down this frame
+    bool keyReleased(std::string_view name) const;  // went up this frame
+
+    // The device's acceleration in g, x right, y up the screen, z out of the screen.
+    Vec3 acceleration() const { return acceleration_; }
+
+    // Screen size in pixels; touches and the interface are measured in it.
+    Vec2 screenSize() const { return screenSize_; }
+    void setScreenSize(Vec2 pixels) { screenSize_ = pixels; }
+
+    // --- injection ---------------------------------------------------------------
+    void press(int fingerId, Vec2 position);
+    void move(int fingerId, Vec2 position);
+    void lift(int fingerId, Vec2 position);
+    // False (and nothing queued) for a name SDL does not know.
+    bool setKey(std::string_view name, bool down);
+    void setAcceleration(Vec3 g) { acceleration_ = g; }
+
+    // The SDL name of a key ("w" -> "W"); empty for a name that names no key.
+    static std::string canonicalKeyName(std::string_view name);
+
+private:
+    struct FingerEvent {
+        enum class Kind { Press, Move, Lift };
+        Kind kind;
+        int fingerId;
+        Vec2 position;
+    };
+    struct KeyEvent {
+        int key;
+        bool down;
+    };
+    void applyFingerEvents();
+    void applyKeyEvents();
+    Touch* findTouch(int fingerId);
+    static bool contains(const std::vector<int>& keys, int key);
+
+    std::vector<Touch> touches_;
+    std::vector<FingerEvent> pendingFingers_;
+    std::vector<KeyEvent> pendingKeys_;
+    std::vector<int> held_, pressed_, released_;
+    Vec3 acceleration_ = kRestingAcceleration;
+    Vec2 screenSize_ = kDefaultScreenSize;
+};
+
+}  // namespace engine

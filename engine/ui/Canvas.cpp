@@ -1,0 +1,26 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+
+#include "engine/core/World.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+float Canvas::scaleFor(Vec2 screenSize) {
+    return std::min(screenSize.x / kReferenceSize.x, screenSize.y / kReferenceSize.y);
+}
+
+// A window shrunk to nothing keeps the reference layout rather than dividing by zero.
+Vec2 Canvas::size() const {
+    const float scale = scaleFactor();
+    return scale > 0.f ? screenSize_ / scale : kReferenceSize;
+}
+
+void Canvas::onEnable() { world().module<UiSystem>().addCanvas(*this); }
+
+void Canvas::onDisable() {
+    if (UiSystem* ui = world().findModule<UiSystem>()) ui->removeCanvas(*this);
+}
+
+}  // namespace engine

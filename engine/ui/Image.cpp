@@ -1,0 +1,57 @@
+#include "engine/ui/Image.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace engine {
+namespace {
+
+// A point of the rectangle given in [-1, 1] across it, with its picture coordinates.
+UiVertex at(const Placement& p, Vec2 unit, Color color) {
+    const Vec2 local = p.rect.center() + unit * p.rect.size * 0.5f;
+    return {p.screenPoint(local), {(unit.x + 1.f) * 0.5f, (1.f - unit.y) * 0.5f}, color};
+}
+
+void addQuad(std::vector<UiVertex>& out, const Placement& p, Vec2 lo, Vec2 hi, Color color) {
+    const UiVertex a = at(p, lo, color), b = at(p, {hi.x, lo.y}, color), c = at(p, hi, color),
+                   d = at(p, {lo.x, hi.y}, color);
+    out.insert(out.end(), {a, b, c, a, c, d});
+}
+
+// The sector swept clockwise from straight up by `fraction` of a turn, as a fan of
+// triangles from the centre to the rectangle's edge.
+void addRadial(std::vector<UiVertex>& out, const Placement& p, float fraction, Color color) {
+    const auto edge = [](float turns) {
+        const float a = turns * 2.f * std::numbers::pi_v<float>;
+        const Vec2 d{std::sin(a), std::cos(a)};
+        return d / std::max(std::abs(d.x), std::abs(d.y));
+    };
+    // Edge points: the start, every corner passed, the end.
+    std::vector<float> turns{0.f};
+    for (float corner : {0.125f, 0.375f, 0.625f, 0.875f})
+        if (corner < fraction) turns.push_back(corner);
+    turns.push_back(fraction);
+    const UiVertex centre = at(p, Vec2(0.f), color);
+    for (std::size_t i = 1; i < turns.size(); ++i)
+        out.insert(out.end(), {centre, at(p, edge(turns[i - 1]), color), at(p, edge(turns[i]), color)});
+}
+
+}  // namespace
+
+void Image::paint(UiPainter& painter, const Placement& placement) {
+    const float fill = std::clamp(fillAmount, 0.f, 1.f);
+    std::vector<UiVertex> vertices;
+    switch (fillMethod) {
+        case FillMethod::None: addQuad(vertices, placement, Vec2(-1.f), Vec2(1.f), drawnColor()); break;
+        case FillMethod::Horizontal:
+            if (fill > 0.f) addQuad(vertices, placement, Vec2(-1.f), {2.f * fill - 1.f, 1.f}, drawnColor());
+            break;
+        case FillMethod::Radial:
+            if (fill > 0.f) addRadial(vertices, placement, fill, drawnColor());
+            break;
+    }
+    if (!vertices.empty()) painter.triangles(vertices, sprite.get());
+}
+
+}  // namespace engine

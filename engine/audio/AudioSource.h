@@ -17,16 +17,6 @@ namespace engine {
 
 class AudioSource : public Component {
 public:
-    // One sound playing on the source, as the Audio module renders it.
-    struct Voice {
-        std::uint64_t id;
-        std::shared_ptr<const AudioClip> clip;
-        float volumeScale;
-        bool loop;  // only the source's own clip loops
-        double position;  // clip seconds at `since`
-        double since;     // unscaled time
-    };
-
     const std::shared_ptr<const AudioClip>& clip() const { return clip_; }
     // A new clip stops the old one (one-shots play on).
     void setClip(std::shared_ptr<const AudioClip> clip);
@@ -60,13 +50,23 @@ public:
     // Seconds into the clip (within the current cycle of a loop); 0 when stopped.
     double time() const;
 
-    // The sounds still playing, for the Audio module.
-    const std::vector<Voice>& voices();
-
     void onEnable() override;
     void onDisable() override;
 
 private:
+    friend class SoundOutput;
+    // One sound playing on the source: its clip and how far into it it was when.
+    struct Voice {
+        std::uint64_t id;
+        std::shared_ptr<const AudioClip> clip;
+        float volumeScale;
+        bool loop;  // only the source's own clip loops
+        double position;  // clip seconds at `since`
+        double since;     // unscaled time
+    };
+
+    // The sounds still playing, for the device to render.
+    const std::vector<Voice>& voices();
     double now() const;
     bool finished(const Voice& voice, double at) const;
     double positionOf(const Voice& voice, double at) const;

@@ -1,5 +1,6 @@
 #include "engine/serialization/RecordReader.h"
 
+#include <cstring>
 #include <limits>
 
 namespace engine::nrbf {
@@ -12,6 +13,11 @@ struct Unreadable {
 
 bool isValidUtf8(std::string_view text) {
     std::size_t i = 0;
+    // Save files are nearly all ASCII: skip it eight bytes at a time.
+    for (std::uint64_t word; i + 8 <= text.size(); i += 8) {
+        std::memcpy(&word, text.data() + i, 8);
+        if (word & 0x8080808080808080u) break;
+    }
     while (i < text.size()) {
         auto c = static_cast<unsigned char>(text[i]);
         std::size_t extra;
@@ -37,7 +43,10 @@ bool isValidUtf8(std::string_view text) {
 
 class Parser {
 public:
-    explicit Parser(std::string_view bytes) : bytes_(bytes) {}
+    explicit Parser(std::string_view bytes) : bytes_(bytes) {
+        // An object record takes at least six bytes; most take far more.
+        graph_.objects.reserve(bytes.size() / 32 + 8);
+    }
 
     Graph run() {
         if (u8() != static_cast<std::uint8_t>(RecordType::SerializedStreamHeader))
@@ -226,12 +235,12 @@ private:
                     info = it->second;
                 } else {
                     info = classInfo(type == RecordType::SystemClassWithMembersAndTypes);
+                    classes_.emplace(id, info);
                 }
-                classes_.emplace(id, info);
-                object.info = info;
                 object.valueType = inPlace;
                 object.values.reserve(info->memberTypes.size());
                 for (const MemberType& member : info->memberTypes) object.values.push_back(value(member, depth));
+                object.info = std::move(info);
                 return id;
             }
             case RecordType::BinaryObjectString: {

@@ -1,6 +1,5 @@
 #include "engine/serialization/RecordWriter.h"
 
-#include <deque>
 #include <stdexcept>
 
 namespace engine::nrbf {
@@ -8,19 +7,18 @@ namespace {
 
 class Emitter {
 public:
-    explicit Emitter(const Graph& graph) : graph_(graph) {}
+    explicit Emitter(const Graph& graph) : graph_(graph) { ids_.reserve(graph.objects.size()); }
 
     std::string run() {
-        out_.reserve(1024);
+        out_.reserve(4096);
         u8(RecordType::SerializedStreamHeader);
         i32(idOf(graph_.root));
         i32(-1);
         i32(1);
         i32(0);
         pending_.push_back(graph_.root);
-        while (!pending_.empty()) {
-            ObjectId next = pending_.front();
-            pending_.pop_front();
+        for (std::size_t i = 0; i < pending_.size(); ++i) {
+            ObjectId next = pending_[i];
             object(next, ids_.at(next));
         }
         u8(RecordType::MessageEnd);
@@ -209,7 +207,7 @@ private:
     std::unordered_map<ObjectId, std::int32_t> ids_;
     std::unordered_map<std::int32_t, std::int32_t> libraryIds_;
     std::vector<std::pair<const ClassInfo*, std::int32_t>> classes_;
-    std::deque<ObjectId> pending_;
+    std::vector<ObjectId> pending_;  // in the order met; written front to back
 };
 
 }  // namespace

@@ -24,7 +24,7 @@ const std::vector<MemberSpec>& rootMembers() {
     return members;
 }
 
-std::shared_ptr<const nrbf::ClassInfo> systemClass(const std::string& name, const std::vector<MemberSpec>& members) {
+std::shared_ptr<const nrbf::ClassInfo> makeSystemClass(const std::string& name, const std::vector<MemberSpec>& members) {
     auto info = std::make_shared<nrbf::ClassInfo>();
     info->name = name;
     for (const MemberSpec& member : members) {
@@ -47,6 +47,21 @@ const std::vector<MemberSpec>& pairMembers() {
     static const std::vector<MemberSpec> members = {{"key", MemberType::ofString()},
                                                     {"value", MemberType::ofPrimitive(PrimitiveType::Int32)}};
     return members;
+}
+
+// The system classes a store is written with; the same for every file.
+struct StoreClasses {
+    std::shared_ptr<const nrbf::ClassInfo> dictionary = makeSystemClass(kDictionary, dictionaryMembers(true, kComparer));
+    std::shared_ptr<const nrbf::ClassInfo> emptyDictionary =
+        makeSystemClass(kDictionary, dictionaryMembers(false, kComparer));
+    std::shared_ptr<const nrbf::ClassInfo> comparer = makeSystemClass(kComparer, {});
+    std::shared_ptr<const nrbf::ClassInfo> pair = makeSystemClass(kPair, pairMembers());
+    MemberType pairType = MemberType::ofSystemClass(kPair);
+};
+
+const StoreClasses& storeClasses() {
+    static const StoreClasses classes;
+    return classes;
 }
 
 bool sameMembers(const nrbf::ClassInfo& info, const std::vector<MemberSpec>& members) {
@@ -74,13 +89,18 @@ IntDictionary dictionary(const nrbf::Graph& graph, const nrbf::Value& value) {
     std::vector<IntDictionary::Pair> pairs;
     if (withPairs) {
         const auto* array = graph.get<nrbf::ArrayObject>(dict->values[3]);
-        if (!array || array->shape != nrbf::ArrayShape::Single || !(array->element == MemberType::ofSystemClass(kPair)))
+        if (!array || array->shape != nrbf::ArrayShape::Single || !(array->element == storeClasses().pairType))
             throw BadShape{"the dictionary's KeyValuePairs is not an array of pairs"};
         pairs.reserve(array->values.size());
+        const nrbf::ClassInfo* checked = nullptr;  // pairs after the first share its class record
         for (const nrbf::Value& element : array->values) {
             const auto* pair = graph.get<nrbf::ClassObject>(element);
-            if (!pair || pair->info->name != kPair || !sameMembers(*pair->info, pairMembers()))
-                throw BadShape{"a dictionary pair is not a string key with an Int32 value"};
+            if (!pair) throw BadShape{"a dictionary pair is not a pair"};
+            if (pair->info.get() != checked) {
+                if (pair->info->name != kPair || !sameMembers(*pair->info, pairMembers()))
+                    throw BadShape{"a dictionary pair is not a string key with an Int32 value"};
+                checked = pair->info.get();
+            }
             pairs.emplace_back(text(graph, pair->values[0], "key"), pair->values[1].primitive.asInt32());
         }
     }
@@ -93,21 +113,24 @@ IntDictionary dictionary(const nrbf::Graph& graph, const nrbf::Value& value) {
 
 std::string GameDataFile::write(const GameData& record) {
     nrbf::Graph graph;
+    graph.objects.reserve(2 * record.data.pairs().size() + 8);
     nrbf::ClassObject& root = startRecord(graph, "GameData", rootMembers());
     const IntDictionary& data = record.data;
     bool withPairs = data.hashSize() > 0;
 
-    nrbf::ClassObject dict{systemClass(kDictionary, dictionaryMembers(withPairs, kComparer)), {}, false};
+    const StoreClasses& classes = storeClasses();
+    nrbf::ClassObject dict{withPairs ? classes.dictionary : classes.emptyDictionary, {}, false};
+    dict.values.reserve(4);
     dict.values.push_back(nrbf::Value::of(nrbf::Primitive::int32(data.version())));
-    dict.values.push_back(nrbf::Value::to(graph.add(nrbf::ClassObject{systemClass(kComparer, {}), {}, false})));
+    dict.values.push_back(nrbf::Value::to(graph.add(nrbf::ClassObject{classes.comparer, {}, false})));
     dict.values.push_back(nrbf::Value::of(nrbf::Primitive::int32(data.hashSize())));
     if (withPairs) {
         nrbf::ArrayObject array;
         array.lengths = {static_cast<std::int32_t>(data.pairs().size())};
-        array.element = MemberType::ofSystemClass(kPair);
-        auto pairInfo = systemClass(kPair, pairMembers());
+        array.element = classes.pairType;
+        array.values.reserve(data.pairs().size());
         for (const auto& [key, value] : data.pairs()) {
-            nrbf::ClassObject pair{pairInfo, {}, true};
+            nrbf::ClassObject pair{classes.pair, {}, true};
             pair.values = {nrbf::Value::to(graph.addString(key)), nrbf::Value::of(nrbf::Primitive::int32(value))};
             array.values.push_back(nrbf::Value::to(graph.add(std::move(pair))));
         }

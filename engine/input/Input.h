@@ -20,7 +20,8 @@ class Input : public Module {
 public:
     // A device lying flat, screen up: gravity along -z, in g.
     static constexpr Vec3 kRestingAcceleration{0.f, 0.f, -1.f};
-    static constexpr Vec2 kDefaultScreenSize{1920.f, 1080.f};
+    // Until a window says otherwise; the renderer's headless screen is this size too.
+    static constexpr Vec2 kDefaultScreenSize{1280.f, 720.f};
 
     explicit Input(World& world) : Module(world) {}
 

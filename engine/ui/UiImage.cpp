@@ -1,4 +1,4 @@
-#include "engine/ui/Image.h"
+#include "engine/ui/UiImage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +10,7 @@ namespace {
 // A point of the rectangle given in [-1, 1] across it, with its picture coordinates.
 UiVertex at(const Placement& p, Vec2 unit, Color color) {
     const Vec2 local = p.rect.center() + unit * p.rect.size * 0.5f;
-    return {p.screenPoint(local), {(unit.x + 1.f) * 0.5f, (1.f - unit.y) * 0.5f}, color};
+    return {p.screenPoint(local), (unit + 1.f) * 0.5f, color};
 }
 
 void addQuad(std::vector<UiVertex>& out, const Placement& p, Vec2 lo, Vec2 hi, Color color) {
@@ -39,7 +39,7 @@ void addRadial(std::vector<UiVertex>& out, const Placement& p, float fraction, C
 
 }  // namespace
 
-void Image::paint(UiPainter& painter, const Placement& placement) {
+void UiImage::paint(UiPainter& painter, const Placement& placement) {
     const float fill = std::clamp(fillAmount, 0.f, 1.f);
     std::vector<UiVertex> vertices;
     switch (fillMethod) {

@@ -12,7 +12,7 @@ class Texture;
 enum class FillMethod { None, Horizontal, Radial };
 
 // A picture (or a plain colour without one) over the element's rectangle.
-class Image : public Graphic {
+class UiImage : public Graphic {
 public:
     std::shared_ptr<const Texture> sprite;
     FillMethod fillMethod = FillMethod::None;

@@ -1,6 +1,6 @@
 #pragma once
 // What the interface asks of whatever draws it. Positions are screen pixels, origin
-// bottom-left, y up; texture coordinates have (0, 0) at a picture's top-left corner.
+// bottom-left, y up; texture coordinates are the textures' own, (0, 0) at the bottom-left.
 // The window's painter draws with Dear ImGui; headless runs draw nothing.
 #include <string>
 #include <string_view>

@@ -20,7 +20,7 @@ void expectNear(Vec2 actual, Vec2 expected) {
 TEST_F(LayoutTest, TheCanvasFitsTheReferenceLayoutToEveryScreen) {
     // A 200x100 element pinned 100, 50 in from the top-right corner, and one at the centre.
     auto& corner = element("Dinheiro", {-100.f, -50.f}, {200.f, 100.f});
-    corner.addComponent<engine::Image>();
+    corner.addComponent<engine::UiImage>();
     corner.getComponent<engine::RectTransform>()->anchorMin = Vec2(1.f);
     corner.getComponent<engine::RectTransform>()->anchorMax = Vec2(1.f);
     auto& middle = element("Centro", {0.f, 0.f}, {200.f, 100.f});
@@ -69,7 +69,7 @@ TEST_F(LayoutTest, StretchedElementsFollowTheirParentWithTheirMargins) {
 
 TEST_F(LayoutTest, ARotatedElementIsHitWhereItIsDrawn) {
     auto& bar = element("Volante", {500.f, 500.f}, {200.f, 20.f});
-    bar.addComponent<engine::Image>();
+    bar.addComponent<engine::UiImage>();
     bar.transform().setLocalEulerAngles({0.f, 0.f, 90.f});  // a quarter turn counter-clockwise
     EXPECT_TRUE(ui.isPointerOverUi({500.f, 590.f}));
     EXPECT_FALSE(ui.isPointerOverUi({590.f, 500.f}));
@@ -84,9 +84,9 @@ TEST_F(LayoutTest, APressOnAButtonIsOverTheInterfaceAndOneBesideItIsNot) {
     EXPECT_FALSE(ui.isPointerOverUi({601.f, 500.f}));
     EXPECT_FALSE(ui.isPointerOverUi({500.f, 551.f}));
 
-    button.getComponent<engine::Image>()->raycastTarget = false;
+    button.getComponent<engine::UiImage>()->raycastTarget = false;
     EXPECT_FALSE(ui.isPointerOverUi({500.f, 500.f}));
-    button.getComponent<engine::Image>()->raycastTarget = true;
+    button.getComponent<engine::UiImage>()->raycastTarget = true;
     canvas.setActive(false);
     EXPECT_FALSE(ui.isPointerOverUi({500.f, 500.f})) << "a hidden panel is not there";
 }
@@ -100,7 +100,7 @@ TEST_F(LayoutTest, TheHigherSortOrderAndThenTheLaterSiblingIsOnTop) {
     popup.addComponent<engine::Canvas>().sortOrder = 5;
     auto& onTop = world.createObject("Ok", &popup.transform());
     onTop.addComponent<engine::RectTransform>().pin(Vec2(0.f), {500.f, 500.f}, {50.f, 50.f});
-    onTop.addComponent<engine::Image>();
+    onTop.addComponent<engine::UiImage>();
     EXPECT_EQ(ui.raycast({500.f, 500.f}), &onTop);
     popup.getComponent<engine::Canvas>()->sortOrder = -1;
     EXPECT_EQ(ui.raycast({500.f, 500.f}), &later.gameObject());

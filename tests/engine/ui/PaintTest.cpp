@@ -90,7 +90,7 @@ TEST_F(PaintTest, TextScalesWithTheCanvas) {
 
 TEST_F(PaintTest, AnImageFillsHorizontallyOrRadiallyClockwiseFromTheTop) {
     // 200x200 centred at (500, 500): 400..600 both ways.
-    auto& image = element("Tanque", {500.f, 500.f}, {200.f, 200.f}).addComponent<engine::Image>();
+    auto& image = element("Tanque", {500.f, 500.f}, {200.f, 200.f}).addComponent<engine::UiImage>();
     struct Case {
         engine::FillMethod method;
         float amount;
@@ -118,7 +118,7 @@ TEST_F(PaintTest, AnImageFillsHorizontallyOrRadiallyClockwiseFromTheTop) {
 
 TEST_F(PaintTest, AButtonTintsItsImageWhileHeldAndWhileDisabled) {
     auto& button = widget<engine::Button>("Motor", {500.f, 500.f});
-    auto& image = *button.getComponent<engine::Image>();
+    auto& image = *button.getComponent<engine::UiImage>();
     image.color = {0.f, 1.f, 0.f, 1.f};
     const auto tint = [&] {
         painter.vertices.clear();
@@ -135,7 +135,7 @@ TEST_F(PaintTest, AButtonTintsItsImageWhileHeldAndWhileDisabled) {
 
 TEST_F(PaintTest, HiddenElementsAndDisabledGraphicsDrawNothing) {
     auto& panel = element("Pause", {500.f, 500.f}, {200.f, 200.f});
-    panel.addComponent<engine::Image>();
+    panel.addComponent<engine::UiImage>();
     auto& caption = element("Titulo", {100.f, 100.f}, {200.f, 50.f}, &panel).addComponent<engine::Label>();
     caption.text = "Pausado";
     ui.paint(painter);

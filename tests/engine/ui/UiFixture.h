@@ -4,7 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
@@ -21,6 +21,7 @@ struct UiFixture {
     engine::GameObject& canvas = makeCanvas();
 
     engine::GameObject& makeCanvas() {
+        input.setScreenSize(engine::Canvas::kReferenceSize);
         auto& object = world.createObject("Canvas");
         object.addComponent<engine::Canvas>();
         return object;
@@ -39,7 +40,7 @@ struct UiFixture {
     Widget& widget(const std::string& name, engine::Vec2 center, engine::Vec2 size = {200.f, 100.f},
                    engine::GameObject* parent = nullptr) {
         auto& object = element(name, center, size, parent);
-        object.addComponent<engine::Image>();
+        object.addComponent<engine::UiImage>();
         return object.addComponent<Widget>();
     }
 

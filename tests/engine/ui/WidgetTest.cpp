@@ -80,14 +80,14 @@ TEST_F(WidgetTest, APressOnALabelInsideAButtonClicksTheButtonButACoverOnTopTakes
     EXPECT_EQ(clicks, 1);
 
     auto& cover = element("Cortina", {500.f, 500.f}, {1000.f, 1000.f});
-    cover.addComponent<engine::Image>();
+    cover.addComponent<engine::UiImage>();
     tap({500.f, 500.f});
     EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(WidgetTest, ATogglesEventFiresOnChangeAndItsQuietSetterStaysSilent) {
     auto& toggle = widget<engine::Toggle>("AI", {500.f, 500.f});
-    auto& mark = element("Marca", {100.f, 50.f}, {50.f, 50.f}, &toggle.gameObject()).addComponent<engine::Image>();
+    auto& mark = element("Marca", {100.f, 50.f}, {50.f, 50.f}, &toggle.gameObject()).addComponent<engine::UiImage>();
     toggle.setCheckmark(&mark);
     std::vector<bool> heard;
     toggle.onValueChanged.addListener([&](bool on) { heard.push_back(on); });
@@ -212,7 +212,7 @@ TEST_F(WidgetTest, AJoystickReadsTheFingersOffsetClampedToTheCircleAndZeroOnceLi
 
 TEST_F(WidgetTest, DragsGoToTheObjectThePressFoundWithTheirMovementUntilTheLift) {
     auto& area = element("Arrasto", {500.f, 500.f}, {400.f, 400.f});
-    area.addComponent<engine::Image>();
+    area.addComponent<engine::UiImage>();
     auto& events = area.addComponent<engine::PointerEvents>();
     std::vector<Vec2> deltas;
     Vec2 pressedAt{0.f};

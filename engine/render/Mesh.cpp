@@ -28,6 +28,17 @@ void Mesh::setTriangles(std::vector<std::uint32_t> triangles) {
     markModified();
 }
 
+void Mesh::setSubMeshes(std::vector<SubMesh> subMeshes) {
+    subMeshes_ = std::move(subMeshes);
+    markModified();
+}
+
+SubMesh Mesh::subMesh(std::size_t index) const {
+    if (subMeshes_.empty())
+        return index == 0 ? SubMesh{0, static_cast<std::uint32_t>(triangles_.size())} : SubMesh{};
+    return index < subMeshes_.size() ? subMeshes_[index] : SubMesh{};
+}
+
 void Mesh::recalculateNormals() {
     std::vector<Vec3> sum(vertices_.size(), Vec3(0.f));
     for (std::size_t t = 0; t + 2 < triangles_.size(); t += 3) {
@@ -75,6 +86,10 @@ std::string Mesh::validate() const {
     if (countWrong(normals_.size())) return "mesh '" + name_ + "': normals do not match vertices";
     if (countWrong(uv_.size())) return "mesh '" + name_ + "': uv does not match vertices";
     if (countWrong(colors_.size())) return "mesh '" + name_ + "': colours do not match vertices";
+    for (const SubMesh& s : subMeshes_)
+        if (s.start % 3 != 0 || s.count % 3 != 0 ||
+            std::uint64_t{s.start} + s.count > triangles_.size())
+            return "mesh '" + name_ + "': a sub-mesh runs past its triangles";
     return {};
 }
 

@@ -9,8 +9,15 @@
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 #include "engine/math/Types.h"
+#include "engine/render/GpuSlot.h"
 
 namespace engine {
+
+// A run of triangles() drawn with one material: indices [start, start + count).
+struct SubMesh {
+    std::uint32_t start = 0;
+    std::uint32_t count = 0;
+};
 
 class Mesh {
 public:
@@ -32,6 +39,10 @@ public:
     void setUv(std::vector<Vec2> uv);
     void setColors(std::vector<Color> colors);
     void setTriangles(std::vector<std::uint32_t> triangles);
+    // Splits triangles() into runs, one a material; none set means one run of them all.
+    void setSubMeshes(std::vector<SubMesh> subMeshes);
+    std::size_t subMeshCount() const { return subMeshes_.empty() ? 1 : subMeshes_.size(); }
+    SubMesh subMesh(std::size_t index) const;
 
     std::vector<Vec3>& mutableVertices() { return vertices_; }
     std::vector<Vec3>& mutableNormals() { return normals_; }
@@ -50,8 +61,10 @@ public:
     bool dynamic() const { return dynamic_; }
 
     std::uint64_t version() const { return version_; }
+    // The renderer's copy, refreshed when version() moves on.
+    GpuSlot& gpu() const { return gpu_; }
     // Names what is wrong (indices out of range, attribute counts that differ from the
-    // vertex count), or an empty string when the mesh can be drawn.
+    // vertex count, runs past the end), or an empty string when the mesh can be drawn.
     std::string validate() const;
 
 private:
@@ -61,9 +74,11 @@ private:
     std::vector<Vec2> uv_;
     std::vector<Color> colors_;
     std::vector<std::uint32_t> triangles_;
+    std::vector<SubMesh> subMeshes_;
     Bounds bounds_;
     bool dynamic_ = false;
     std::uint64_t version_ = 0;
+    mutable GpuSlot gpu_;
 };
 
 }  // namespace engine

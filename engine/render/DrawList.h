@@ -1,0 +1,59 @@
+#pragma once
+// What one camera draws in a frame, grouped for instancing: every item that shares a
+// mesh run and a material becomes one instance of one batch, so a frame issues a draw
+// call per (material, mesh run) and not per object.
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/Types.h"
+
+namespace engine {
+
+class Material;
+class Mesh;
+
+struct DrawItem {
+    const Mesh* mesh = nullptr;
+    std::uint32_t subMesh = 0;
+    const Material* material = nullptr;
+    Mat4 model{1.f};
+    int layer = 0;
+    bool castShadows = true;
+    bool receiveShadows = true;
+};
+
+// Per-instance data as the vertex shader reads it.
+struct InstanceData {
+    float model[16];
+    float normal[9];  // inverse transpose of the model's upper 3 x 3, column by column
+};
+
+struct Batch {
+    const Mesh* mesh = nullptr;
+    std::uint32_t subMesh = 0;
+    const Material* material = nullptr;  // null in a shadow list
+    bool receiveShadows = true;
+    std::uint32_t firstInstance = 0;
+    std::uint32_t instanceCount = 0;
+};
+
+class DrawList {
+public:
+    enum class Kind { Colour, Shadow };
+
+    void clear();
+    void add(const DrawItem& item);
+    // Shadow lists group by mesh run alone: depth does not care about materials.
+    void build(Kind kind);
+
+    const std::vector<Batch>& batches() const { return batches_; }
+    const std::vector<InstanceData>& instances() const { return instances_; }
+    bool empty() const { return items_.empty(); }
+
+private:
+    std::vector<DrawItem> items_;
+    std::vector<Batch> batches_;
+    std::vector<InstanceData> instances_;
+};
+
+}  // namespace engine

@@ -1,0 +1,302 @@
+#include "engine/render/GlDevice.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/GlMesh.h"
+#include "engine/render/GlShaders.h"
+#include "engine/render/GlTexture.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderTexture.h"
+
+namespace engine {
+namespace {
+
+GlDevice* gCurrent = nullptr;
+constexpr int kShadowMapSize = 2048;
+constexpr float kForcedAnisotropy = 16.f;
+enum : GLint { kMainTextureUnit = 0, kShadowMapUnit = 1 };
+
+// A render texture's framebuffer, kept in the texture's slot.
+class GlRenderTarget : public GpuObject {
+public:
+    explicit GlRenderTarget(GlLifetime lifetime) : framebuffer(std::move(lifetime)) {}
+    GlFramebuffer framebuffer;
+    bool failed = false;
+    std::uint64_t version = 0;
+};
+
+}  // namespace
+
+GlDevice::GlDevice() {
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxRenderbufferSize_);
+    if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
+        epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic"))
+        glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &maxAnisotropy_);
+
+    if (!lit_.build(shaders::kLitVertex, shaders::kLitFragment, error_) ||
+        !depth_.build(shaders::kDepthVertex, shaders::kDepthFragment, error_))
+        return;
+    litUniforms_ = {lit_.uniform("uWorldToClip"), lit_.uniform("uShadowMatrix"),
+                    lit_.uniform("uColor"),       lit_.uniform("uMainTexture"),
+                    lit_.uniform("uEmission"),    lit_.uniform("uToLight"),
+                    lit_.uniform("uLightColor"),  lit_.uniform("uAmbient"),
+                    lit_.uniform("uShadowMode"),  lit_.uniform("uShadowStrength"),
+                    lit_.uniform("uShadowMap")};
+    depthWorldToClip_ = depth_.uniform("uWorldToClip");
+    glGenBuffers(1, &instanceBuffer_);
+    white_ = std::make_unique<Texture>(Image(1, 1), "Branco");
+    // Bound even when no shadows are cast, so the shadow sampler always has its kind
+    // of texture behind it.
+    if (!shadowMap_.ensure(GlFramebuffer::Kind::DepthTexture, glm::ivec2(kShadowMapSize))) {
+        error_ = "the graphics card refused a shadow map";
+        return;
+    }
+    gCurrent = this;
+}
+
+GlDevice::~GlDevice() {
+    if (gCurrent == this) gCurrent = nullptr;
+    if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
+}
+
+GlDevice* GlDevice::current() { return gCurrent; }
+
+std::uintptr_t GlDevice::textureName(const Texture& texture) { return prepare(texture); }
+
+GLuint GlDevice::prepare(const Texture& texture) {
+    if (const auto* rt = dynamic_cast<const RenderTexture*>(&texture)) {
+        const std::optional<Target> target = textureTarget(*rt);
+        return target ? static_cast<GlRenderTarget*>(rt->gpu().get())->framebuffer.texture()
+                      : prepare(*white_);
+    }
+    auto* gl = static_cast<GlTexture*>(texture.gpu().get());
+    if (!gl) {
+        auto made = std::make_unique<GlTexture>(lifetime_);
+        gl = made.get();
+        texture.gpu().reset(std::move(made));
+    }
+    gl->refresh(texture, maxTextureSize_);
+    if (maxAnisotropy_ > 1.f) {
+        const float wanted = anisotropic_ == AnisotropicFiltering::Disable      ? 1.f
+                             : anisotropic_ == AnisotropicFiltering::ForceEnable ? kForcedAnisotropy
+                                                                                 : static_cast<float>(texture.anisoLevel());
+        gl->setAnisotropy(std::min(wanted, maxAnisotropy_));
+    }
+    return gl->name();
+}
+
+GlMesh* GlDevice::prepare(const Mesh& mesh) {
+    auto* gl = static_cast<GlMesh*>(mesh.gpu().get());
+    if (!gl) {
+        auto made = std::make_unique<GlMesh>(lifetime_, instanceBuffer_);
+        gl = made.get();
+        mesh.gpu().reset(std::move(made));
+    }
+    return gl->refresh(mesh) ? gl : nullptr;
+}
+
+std::optional<GlDevice::Target> GlDevice::textureTarget(const RenderTexture& texture) {
+    auto* gl = static_cast<GlRenderTarget*>(texture.gpu().get());
+    if (!gl) {
+        auto made = std::make_unique<GlRenderTarget>(lifetime_);
+        gl = made.get();
+        texture.gpu().reset(std::move(made));
+    }
+    if (gl->failed && gl->version == texture.version()) return std::nullopt;
+    const glm::ivec2 size(std::min(texture.width(), maxRenderbufferSize_),
+                          std::min(texture.height(), maxRenderbufferSize_));
+    if (!gl->framebuffer.ensure(GlFramebuffer::Kind::SampledColour, size)) {
+        Log::error("render texture '" + texture.name() + "' of " + std::to_string(size.x) + " x " +
+                   std::to_string(size.y) + " could not be made on this graphics card");
+        gl->failed = true;
+        gl->version = texture.version();
+        return std::nullopt;
+    }
+    gl->failed = false;
+    return Target{gl->framebuffer.framebuffer(), size};
+}
+
+void GlDevice::beginFrame(const QualitySettings& quality, glm::ivec2 windowSize) {
+    drawCalls_ = shadowDrawCalls_ = instancesDrawn_ = 0;
+    anisotropic_ = quality.anisotropicFiltering();
+    glm::ivec2 size = quality.resolution().value_or(windowSize);
+    size = glm::clamp(size, glm::ivec2(1), glm::ivec2(std::max(maxRenderbufferSize_, 1)));
+    int samples = std::min(quality.antiAliasing(), maxSamples_);
+    if (samples < 2) samples = 0;
+    if (screen_.ensure(GlFramebuffer::Kind::MultisampleColour, size, samples)) return;
+    if (!screenFailed_)
+        Log::error("the screen could not be drawn at " + std::to_string(size.x) + " x " +
+                   std::to_string(size.y) + " with " + std::to_string(samples) +
+                   " samples; drawing without multisampling");
+    screenFailed_ = true;
+    screen_.ensure(GlFramebuffer::Kind::MultisampleColour, size, 0);
+}
+
+PixelRect GlDevice::toScreenTarget(const PixelRect& r, glm::ivec2 windowSize) const {
+    const glm::ivec2 target = screen_.size();
+    auto scale = [](int v, int to, int from) {
+        return from > 0 ? static_cast<int>(static_cast<long long>(v) * to / from) : v;
+    };
+    const int x0 = scale(r.x, target.x, windowSize.x), y0 = scale(r.y, target.y, windowSize.y);
+    const int x1 = scale(r.x + r.width, target.x, windowSize.x);
+    const int y1 = scale(r.y + r.height, target.y, windowSize.y);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void GlDevice::beginView(const Target& target, const PixelRect& v, ClearMode clear, const Color& c) {
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glViewport(v.x, v.y, v.width, v.height);
+    if (clear == ClearMode::Nothing) return;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(v.x, v.y, v.width, v.height);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    if (clear == ClearMode::Color) {
+        glClearColor(c.r, c.g, c.b, c.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GlDevice::uploadInstances(const DrawList& list) {
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.instances().size() * sizeof(InstanceData)),
+                 list.instances().data(), GL_STREAM_DRAW);
+}
+
+void GlDevice::drawShadowMap(const DrawList& casters, const Mat4& lightWorldToClip, ShadowQuality mode) {
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowMap_.framebuffer());
+    glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    // Thin parts (panels, planes) must cast from either side.
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.f, 4.f);
+    glUseProgram(depth_.id());
+    glUniformMatrix4fv(depthWorldToClip_, 1, GL_FALSE, &lightWorldToClip[0][0]);
+    uploadInstances(casters);
+    for (const Batch& b : casters.batches()) {
+        const SubMesh run = b.mesh->subMesh(b.subMesh);
+        GlMesh* mesh = run.count ? prepare(*b.mesh) : nullptr;
+        if (!mesh) continue;
+        mesh->bind();
+        mesh->useInstancesFrom(b.firstInstance * sizeof(InstanceData));
+        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(run.count), GL_UNSIGNED_INT,
+                                reinterpret_cast<void*>(std::uintptr_t{run.start} * sizeof(std::uint32_t)),
+                                static_cast<GLsizei>(b.instanceCount));
+        ++drawCalls_;
+        ++shadowDrawCalls_;
+    }
+    glBindVertexArray(0);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
+    const GLint filter = mode == ShadowQuality::All ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+}
+
+void GlDevice::drawScene(const DrawList& list, const Mat4& worldToClip, const SceneLighting& light) {
+    if (list.batches().empty()) return;
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);  // front faces wind clockwise in the game's frame, and on screen
+    glDisable(GL_BLEND);
+    glUseProgram(lit_.id());
+    const auto& u = litUniforms_;
+    glUniformMatrix4fv(u.worldToClip, 1, GL_FALSE, &worldToClip[0][0]);
+    glUniformMatrix4fv(u.shadowMatrix, 1, GL_FALSE, &light.shadowMatrix[0][0]);
+    glUniform3f(u.toLight, light.toLight.x, light.toLight.y, light.toLight.z);
+    glUniform3f(u.lightColor, light.lightColor.x, light.lightColor.y, light.lightColor.z);
+    glUniform3f(u.ambient, light.ambient.x, light.ambient.y, light.ambient.z);
+    glUniform1f(u.shadowStrength, light.shadowStrength);
+    glUniform1i(u.mainTexture, kMainTextureUnit);
+    glUniform1i(u.shadowMap, kShadowMapUnit);
+    glActiveTexture(GL_TEXTURE0 + kShadowMapUnit);
+    glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
+    glActiveTexture(GL_TEXTURE0 + kMainTextureUnit);
+    uploadInstances(list);
+
+    const Material* bound = nullptr;
+    int shadowMode = -1;
+    for (const Batch& b : list.batches()) {
+        const SubMesh run = b.mesh->subMesh(b.subMesh);
+        GlMesh* mesh = run.count ? prepare(*b.mesh) : nullptr;
+        if (!mesh) continue;
+        if (b.material != bound) {
+            bound = b.material;
+            const Color& c = bound->color();
+            glUniform4f(u.color, c.r, c.g, c.b, c.a);
+            glUniform1i(u.emission, bound->emission() ? 1 : 0);
+            const GLuint texture = prepare(bound->mainTexture() ? *bound->mainTexture() : *white_);
+            glActiveTexture(GL_TEXTURE0 + kMainTextureUnit);
+            glBindTexture(GL_TEXTURE_2D, texture);
+        }
+        const int wantedShadows = b.receiveShadows ? static_cast<int>(light.shadows) : 0;
+        if (wantedShadows != shadowMode) {
+            shadowMode = wantedShadows;
+            glUniform1i(u.shadowMode, shadowMode);
+        }
+        mesh->bind();
+        mesh->useInstancesFrom(b.firstInstance * sizeof(InstanceData));
+        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(run.count), GL_UNSIGNED_INT,
+                                reinterpret_cast<void*>(std::uintptr_t{run.start} * sizeof(std::uint32_t)),
+                                static_cast<GLsizei>(b.instanceCount));
+        ++drawCalls_;
+        instancesDrawn_ += static_cast<int>(b.instanceCount);
+    }
+    glBindVertexArray(0);
+}
+
+void GlDevice::presentScene(glm::ivec2 windowSize) {
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glClearColor(0.f, 0.f, 0.f, 1.f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    GLuint source = screen_.framebuffer();
+    const glm::ivec2 size = screen_.size();
+    const bool scaled = size != windowSize;
+    // A multisampled picture resolves only at its own size; scale it afterwards.
+    if (screen_.samples() > 0 && scaled &&
+        resolved_.ensure(GlFramebuffer::Kind::MultisampleColour, size, 0)) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_.framebuffer());
+        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        source = resolved_.framebuffer();
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, windowSize.x, windowSize.y, GL_COLOR_BUFFER_BIT,
+                      scaled ? GL_LINEAR : GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+Image GlDevice::readPixels(GLuint framebuffer, glm::ivec2 size) {
+    Image image(size.x, size.y, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glReadBuffer(framebuffer == 0 ? GL_BACK : GL_COLOR_ATTACHMENT0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    std::vector<std::uint8_t> bottomUp(image.rgba.size());
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    const std::size_t row = static_cast<std::size_t>(size.x) * 4;
+    for (int y = 0; y < size.y; ++y)
+        std::copy_n(&bottomUp[static_cast<std::size_t>(size.y - 1 - y) * row], row,
+                    &image.rgba[static_cast<std::size_t>(y) * row]);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    return image;
+}
+
+}  // namespace engine

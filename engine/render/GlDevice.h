@@ -1,0 +1,108 @@
+#pragma once
+// Everything the renderer does on the graphics card, for the one OpenGL context of the
+// window: GPU copies of meshes and textures (kept in their GpuSlot), the two programs,
+// the instance buffer, the shadow map and the screen target the cameras draw into
+// before it is scaled, and multisample-resolved, onto the window.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <epoxy/gl.h>
+
+#include "engine/math/Color.h"
+#include "engine/math/Types.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GlFramebuffer.h"
+#include "engine/render/GlProgram.h"
+#include "engine/render/Image.h"
+#include "engine/render/QualitySettings.h"
+
+namespace engine {
+
+class DrawList;
+class Material;
+class Mesh;
+class RenderTexture;
+class Texture;
+class GlMesh;
+
+struct SceneLighting {
+    Vec3 toLight{0.f, 1.f, 0.f};
+    Vec3 lightColor{0.f};
+    Vec3 ambient{0.f};
+    ShadowQuality shadows = ShadowQuality::Disable;
+    float shadowStrength = 0.f;
+    Mat4 shadowMatrix{1.f};
+};
+
+class GlDevice {
+public:
+    // Needs the window's context current; check error() afterwards.
+    GlDevice();
+    ~GlDevice();
+    GlDevice(const GlDevice&) = delete;
+    GlDevice& operator=(const GlDevice&) = delete;
+
+    // The device of the context in use, or null (headless).
+    static GlDevice* current();
+    const std::string& error() const { return error_; }
+
+    std::uintptr_t textureName(const Texture& texture);
+
+    // A framebuffer and its size.
+    struct Target {
+        GLuint framebuffer = 0;
+        glm::ivec2 size{0};
+    };
+
+    // Fits the screen target to the quality settings and the window.
+    void beginFrame(const QualitySettings& quality, glm::ivec2 windowSize);
+    Target screenTarget() const { return {screen_.framebuffer(), screen_.size()}; }
+    std::optional<Target> textureTarget(const RenderTexture& texture);
+    // Scales a camera's rect on the screen (in window pixels) to the screen target.
+    PixelRect toScreenTarget(const PixelRect& rect, glm::ivec2 windowSize) const;
+    void beginView(const Target& target, const PixelRect& viewport, ClearMode clear, const Color& colour);
+
+    void drawShadowMap(const DrawList& casters, const Mat4& lightWorldToClip, ShadowQuality mode);
+    void drawScene(const DrawList& list, const Mat4& worldToClip, const SceneLighting& lighting);
+    // The screen target onto the window's back buffer.
+    void presentScene(glm::ivec2 windowSize);
+    // Pixels of `framebuffer` (0: the back buffer), top row first.
+    Image readPixels(GLuint framebuffer, glm::ivec2 size);
+
+    int drawCalls() const { return drawCalls_; }
+    int shadowDrawCalls() const { return shadowDrawCalls_; }
+    int instancesDrawn() const { return instancesDrawn_; }
+
+private:
+    GlMesh* prepare(const Mesh& mesh);
+    GLuint prepare(const Texture& texture);
+    void uploadInstances(const DrawList& list);
+
+    std::shared_ptr<const int> lifetime_ = std::make_shared<const int>(0);
+    std::string error_;
+    GlProgram lit_{lifetime_};
+    GlProgram depth_{lifetime_};
+    struct {
+        GLint worldToClip, shadowMatrix, color, mainTexture, emission, toLight, lightColor, ambient,
+            shadowMode, shadowStrength, shadowMap;
+    } litUniforms_{};
+    GLint depthWorldToClip_ = -1;
+    GLuint instanceBuffer_ = 0;
+    std::unique_ptr<Texture> white_;
+    GlFramebuffer screen_{lifetime_};
+    GlFramebuffer resolved_{lifetime_};  // the multisampled screen, resolved before scaling
+    GlFramebuffer shadowMap_{lifetime_};
+    bool screenFailed_ = false;
+    GLint maxTextureSize_ = 0;
+    GLint maxSamples_ = 0;
+    GLint maxRenderbufferSize_ = 0;
+    float maxAnisotropy_ = 1.f;  // 1 when the driver has no anisotropic filtering
+    AnisotropicFiltering anisotropic_ = AnisotropicFiltering::Enable;
+    int drawCalls_ = 0;
+    int shadowDrawCalls_ = 0;
+    int instancesDrawn_ = 0;
+};
+
+}  // namespace engine

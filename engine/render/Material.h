@@ -1,0 +1,37 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/math/Color.h"
+
+namespace engine {
+
+class Texture;
+
+// How a surface looks. Renderers hold materials shared, so a change to one shows on
+// every renderer that uses it; a renderer's ownMaterial() is a copy for itself alone.
+class Material {
+public:
+    explicit Material(std::string name = {}, Color color = Color::white())
+        : name_(std::move(name)), color_(color) {}
+
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+
+    // Multiplies the main texture.
+    const Color& color() const { return color_; }
+    void setColor(const Color& color) { color_ = color; }
+    const std::shared_ptr<Texture>& mainTexture() const { return mainTexture_; }
+    void setMainTexture(std::shared_ptr<Texture> texture) { mainTexture_ = std::move(texture); }
+    // An emissive surface shows its colour at full strength whatever the light (lit lamps).
+    bool emission() const { return emission_; }
+    void setEmission(bool on) { emission_ = on; }
+
+private:
+    std::string name_;
+    Color color_;
+    std::shared_ptr<Texture> mainTexture_;
+    bool emission_ = false;
+};
+
+}  // namespace engine

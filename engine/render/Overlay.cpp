@@ -1,0 +1,88 @@
+#include "engine/render/Overlay.h"
+
+#include <filesystem>
+
+#include <imgui.h>
+#include <imgui_impl_opengl3.h>
+#include <imgui_impl_sdl.h>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+// Latin-1 holds every letter of Portuguese; the rest are the marks its texts use.
+const ImWchar kGlyphs[] = {
+    0x0020, 0x00FF,  // Basic Latin and Latin-1
+    0x2013, 0x2014,  // – —
+    0x2018, 0x201E,  // ‘ ’ ‚ “ ” „
+    0x2022, 0x2022,  // •
+    0x2026, 0x2026,  // …
+    0x20AC, 0x20AC,  // €
+    0,
+};
+
+ImFont* loadFont(const char* path) {
+    if (!std::filesystem::exists(path)) {
+        Log::error(std::string("font not found: ") + path +
+                   " (install fonts-dejavu-core); the interface falls back to ImGui's own font");
+        return nullptr;
+    }
+    ImFontConfig config;
+    config.OversampleH = 2;
+    return ImGui::GetIO().Fonts->AddFontFromFileTTF(path, Overlay::kFontPixels, &config, kGlyphs);
+}
+
+}  // namespace
+
+Overlay::Overlay(SDL_Window* window, void* glContext) {
+    IMGUI_CHECKVERSION();
+    context_ = ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;  // no imgui.ini beside the game
+    io.LogFilename = nullptr;
+    regular_ = loadFont(kRegularFont);
+    bold_ = loadFont(kBoldFont);
+    if (!regular_) regular_ = io.Fonts->AddFontDefault();
+    if (!bold_) bold_ = regular_;
+    io.FontDefault = regular_;
+    sdlBackend_ = ImGui_ImplSDL2_InitForOpenGL(window, glContext);
+    glBackend_ = sdlBackend_ && ImGui_ImplOpenGL3_Init("#version 330 core");
+    if (!glBackend_) error_ = "Dear ImGui could not start its SDL and OpenGL backends";
+}
+
+Overlay::~Overlay() {
+    if (glBackend_) ImGui_ImplOpenGL3_Shutdown();
+    if (sdlBackend_) ImGui_ImplSDL2_Shutdown();
+    ImGui::DestroyContext(context_);
+}
+
+ImFont* Overlay::font(FontStyle style) const { return style == FontStyle::Bold ? bold_ : regular_; }
+
+void Overlay::handle(const SDL_Event& event) {
+    ImGui::SetCurrentContext(context_);
+    ImGui_ImplSDL2_ProcessEvent(&event);
+}
+
+int Overlay::draw(const std::vector<std::pair<int, std::function<void()>>>& drawers) {
+    ImGui::SetCurrentContext(context_);
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGui::NewFrame();
+    // A drawer may remove drawers; run over a copy.
+    const auto running = drawers;
+    for (const auto& [id, drawer] : running) drawer();
+    ImGui::Render();
+    ImDrawData* data = ImGui::GetDrawData();
+    ImGui_ImplOpenGL3_RenderDrawData(data);
+    int calls = 0;
+    for (int i = 0; i < data->CmdListsCount; ++i)
+        for (const ImDrawCmd& cmd : data->CmdLists[i]->CmdBuffer)
+            if (!cmd.UserCallback && cmd.ElemCount > 0) ++calls;
+    return calls;
+}
+
+}  // namespace engine

@@ -1,0 +1,207 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Frustum.h"
+#include "engine/render/GlDevice.h"
+#include "engine/render/Light.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderComponent.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/ViewFrame.h"
+#include "engine/render/Window.h"
+
+namespace engine {
+namespace {
+
+constexpr float kShadowDistance = 80.f;   // metres in front of the view that get shadows
+constexpr float kShadowCasterReach = 200.f;  // how far towards the sun casters may stand
+constexpr int kShadowMapSize = 2048;
+
+template <class T>
+void removeFrom(std::vector<T*>& list, T* item) {
+    list.erase(std::remove(list.begin(), list.end(), item), list.end());
+}
+
+Vec3 rgb(const Color& c, float scale = 1.f) { return Vec3(c.r, c.g, c.b) * scale; }
+
+}  // namespace
+
+Renderer::Renderer(World& world) : Module(world) {}
+
+Renderer::~Renderer() {
+    if (window_) window_->detachFromRenderer();
+}
+
+glm::ivec2 Renderer::screenSize() const { return window_ ? window_->drawableSize() : headlessSize_; }
+
+void Renderer::setHeadlessScreenSize(int width, int height) {
+    headlessSize_ = glm::max(glm::ivec2(width, height), glm::ivec2(1));
+}
+
+int Renderer::addOverlayDrawer(OverlayDrawer drawer) {
+    overlay_.emplace_back(nextOverlayId_, std::move(drawer));
+    return nextOverlayId_++;
+}
+
+void Renderer::removeOverlayDrawer(int id) {
+    overlay_.erase(std::remove_if(overlay_.begin(), overlay_.end(),
+                                  [id](const auto& entry) { return entry.first == id; }),
+                   overlay_.end());
+}
+
+std::vector<Camera*> Renderer::cameras() const {
+    std::vector<Camera*> out = cameras_;
+    std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) {
+        const bool aScreen = !a->targetTexture(), bScreen = !b->targetTexture();
+        if (aScreen != bScreen) return !aScreen;
+        return a->depth() < b->depth();
+    });
+    return out;
+}
+
+Camera* Renderer::mainCamera() const {
+    const std::vector<Camera*> all = cameras();
+    for (Camera* c : all)
+        if (c->gameObject().compareTag("MainCamera")) return c;
+    for (Camera* c : all)
+        if (!c->targetTexture()) return c;
+    return nullptr;
+}
+
+std::optional<Image> Renderer::readPixels(const RenderTexture& texture) {
+    if (!window_) return std::nullopt;
+    GlDevice& gl = window_->device();
+    const std::optional<GlDevice::Target> target = gl.textureTarget(texture);
+    if (!target) return std::nullopt;
+    return gl.readPixels(target->framebuffer, target->size);
+}
+
+void Renderer::add(Camera& camera) { cameras_.push_back(&camera); }
+void Renderer::remove(Camera& camera) { removeFrom(cameras_, &camera); }
+void Renderer::add(RenderComponent& renderer) { renderers_.push_back(&renderer); }
+void Renderer::remove(RenderComponent& renderer) { removeFrom(renderers_, &renderer); }
+void Renderer::add(Light& light) { lights_.push_back(&light); }
+void Renderer::remove(Light& light) { removeFrom(lights_, &light); }
+
+void Renderer::endFrame() {
+    if (!window_) return;
+    GlDevice& gl = window_->device();
+    const glm::ivec2 windowSize = window_->drawableSize();
+    gl.beginFrame(quality_, windowSize);
+    stats_ = {};
+
+    std::vector<DrawItem> items;
+    for (RenderComponent* r : renderers_) r->collect(items);
+    const std::vector<Camera*> order = cameras();
+    const Light* sun = lights_.empty() ? nullptr : lights_.front();
+
+    shadowMode_ = ShadowQuality::Disable;
+    if (sun && sun->shadows() != LightShadows::None && quality_.shadows() != ShadowQuality::Disable &&
+        !order.empty()) {
+        const ShadowQuality wanted =
+            sun->shadows() == LightShadows::Soft ? ShadowQuality::All : ShadowQuality::HardOnly;
+        const ShadowQuality mode = std::min(wanted, quality_.shadows());
+        const Camera* view = mainCamera();
+        drawShadows(items, view ? view : order.front(), *sun, mode);
+    }
+
+    // Where no camera draws, the screen is black.
+    gl.beginView(gl.screenTarget(), {0, 0, gl.screenTarget().size.x, gl.screenTarget().size.y},
+                 ClearMode::Color, Color::black());
+    for (const Camera* camera : order) drawCamera(*camera, items, sun);
+    gl.presentScene(windowSize);
+
+    stats_.overlayDrawCalls = window_->drawOverlay(overlay_);
+    stats_.drawCalls = gl.drawCalls() + stats_.overlayDrawCalls;
+    stats_.shadowDrawCalls = gl.shadowDrawCalls();
+    stats_.instancesDrawn = gl.instancesDrawn();
+    window_->finishFrame();
+}
+
+void Renderer::drawShadows(const std::vector<DrawItem>& items, const Camera* view, const Light& sun,
+                           ShadowQuality mode) {
+    // A box around the part of the view near enough to show shadows, seen from the sun.
+    const Transform& eye = view->transform();
+    float reach = 0.f;
+    Vec3 centre{0.f};
+    if (view->orthographic()) {
+        const float depth = std::min(view->farClipPlane(), kShadowDistance);
+        centre = eye.position() + eye.forward() * (depth * 0.5f);
+        const float h = view->orthographicSize(), w = h * view->aspect();
+        reach = std::sqrt(w * w + h * h + depth * depth * 0.25f);
+    } else {
+        const float depth = std::min(view->farClipPlane(), kShadowDistance);
+        centre = eye.position() + eye.forward() * (depth * 0.5f);
+        const float h = depth * std::tan(glm::radians(view->fieldOfView()) * 0.5f);
+        const float w = h * view->aspect();
+        reach = std::sqrt(depth * depth * 0.25f + h * h + w * w);
+    }
+    const Quat sunRotation = sun.transform().rotation();
+    Mat4 toSun = worldToEye(centre, sunRotation);
+    // Move the box by whole shadow-map texels only, so shadow edges do not crawl as the
+    // view moves.
+    const float texel = 2.f * reach / static_cast<float>(kShadowMapSize);
+    const Vec3 local = Vec3(worldToEye(Vec3(0.f), sunRotation) * Vec4(centre, 1.f));
+    const Vec3 snapped(std::floor(local.x / texel) * texel, std::floor(local.y / texel) * texel, local.z);
+    toSun = glm::translate(Mat4(1.f), local - snapped) * toSun;
+    const Mat4 projection =
+        glm::ortho(-reach, reach, -reach, reach, -(reach + kShadowCasterReach), reach) * gameToOpenGlEye();
+    const Mat4 sunClip = projection * toSun;
+
+    const Frustum box(sunClip);
+    list_.clear();
+    for (const DrawItem& item : items)
+        if (item.castShadows && box.intersects(transformBounds(item.mesh->bounds(), item.model)))
+            list_.add(item);
+    list_.build(DrawList::Kind::Shadow);
+    window_->device().drawShadowMap(list_, sunClip, mode);
+    // Clip space to shadow-map coordinates happens in the shader.
+    shadowMatrix_ = sunClip;
+    shadowMode_ = mode;
+    shadowStrength_ = std::clamp(sun.shadowStrength(), 0.f, 1.f);
+}
+
+void Renderer::drawCamera(const Camera& camera, const std::vector<DrawItem>& items, const Light* sun) {
+    GlDevice& gl = window_->device();
+    PixelRect viewport = camera.pixelRect();
+    GlDevice::Target target;
+    if (const auto& texture = camera.targetTexture()) {
+        const std::optional<GlDevice::Target> t = gl.textureTarget(*texture);
+        if (!t) return;
+        target = *t;
+    } else {
+        target = gl.screenTarget();
+        viewport = gl.toScreenTarget(viewport, window_->drawableSize());
+    }
+    if (viewport.width <= 0 || viewport.height <= 0) return;
+    gl.beginView(target, viewport, camera.clearMode(), camera.backgroundColor());
+
+    const Mat4 worldToClip = camera.worldToClipMatrix();
+    const Frustum frustum(worldToClip);
+    list_.clear();
+    for (const DrawItem& item : items)
+        if (camera.drawsLayer(item.layer) && frustum.intersects(transformBounds(item.mesh->bounds(), item.model)))
+            list_.add(item);
+    list_.build(DrawList::Kind::Colour);
+
+    SceneLighting lighting;
+    lighting.ambient = rgb(ambient_);
+    if (sun) {
+        lighting.toLight = -glm::normalize(sun->transform().forward());
+        lighting.lightColor = rgb(sun->color(), sun->intensity());
+    }
+    lighting.shadows = shadowMode_;
+    lighting.shadowStrength = shadowStrength_;
+    lighting.shadowMatrix = shadowMatrix_;
+    gl.drawScene(list_, worldToClip, lighting);
+    ++stats_.camerasDrawn;
+}
+
+}  // namespace engine

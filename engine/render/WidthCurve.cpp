@@ -1,0 +1,24 @@
+#include "engine/render/WidthCurve.h"
+
+#include <algorithm>
+
+namespace engine {
+
+WidthCurve::WidthCurve(std::vector<Key> keys) : keys_(std::move(keys)) {
+    std::stable_sort(keys_.begin(), keys_.end(),
+                     [](const Key& a, const Key& b) { return a.time < b.time; });
+}
+
+float WidthCurve::evaluate(float time) const {
+    if (keys_.empty()) return 1.f;
+    if (time <= keys_.front().time) return keys_.front().value;
+    if (time >= keys_.back().time) return keys_.back().value;
+    auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
+                                 [](float t, const Key& k) { return t < k.time; });
+    const Key& b = *next;
+    const Key& a = *(next - 1);
+    const float span = b.time - a.time;
+    return span > 0.f ? a.value + (b.value - a.value) * (time - a.time) / span : b.value;
+}
+
+}  // namespace engine

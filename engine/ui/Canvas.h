@@ -18,9 +18,9 @@ public:
     // Screen pixels per reference unit for a screen of `screenSize` pixels.
     static float scaleFor(Vec2 screenSize);
 
-    Vec2 screenSize() const { return screenSize_; }
-    void setScreenSize(Vec2 pixels) { screenSize_ = pixels; }
-    float scaleFactor() const { return scaleFor(screenSize_); }
+    // The screen Input measures touches in.
+    Vec2 screenSize() const;
+    float scaleFactor() const { return scaleFor(screenSize()); }
     // The canvas's own rectangle in reference units.
     Vec2 size() const;
     // Screen pixels for a point of the reference layout.
@@ -28,9 +28,6 @@ public:
 
     void onEnable() override;
     void onDisable() override;
-
-private:
-    Vec2 screenSize_ = kReferenceSize;
 };
 
 }  // namespace engine

@@ -60,7 +60,6 @@ bool within(const GameObject* object, const GameObject* ancestor) {
 UiSystem::UiSystem(World& world) : Module(world), input_(world.module<Input>()) {}
 
 void UiSystem::addCanvas(Canvas& canvas) {
-    canvas.setScreenSize(input_.screenSize());
     canvases_.emplace_back(&canvas);
 }
 
@@ -126,8 +125,6 @@ UiSystem::Finger* UiSystem::finger(int id) {
 
 void UiSystem::beginFrame() {
     for (auto& edit : std::exchange(edits_, {})) edit();
-    for (const Ref<Canvas>& c : canvases_)
-        if (c) c->setScreenSize(input_.screenSize());
     for (const Touch& touch : std::vector<Touch>(input_.touches())) {
         Finger* f = finger(touch.fingerId);
         switch (touch.phase) {

@@ -1,0 +1,301 @@
+#include "engine/ui/ScriptActions.h"
+
+#include <charconv>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/script/ScriptRunner.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+namespace {
+
+using Outcome = ScriptRunner::Outcome;
+using Args = ScriptRunner::Args;
+
+// Script fingers are numbered apart from the player's and from `touch`'s usual ones.
+constexpr int kFirstScriptFinger = 1000;
+
+bool parseFloat(const std::string& text, float& value) {
+    const char* end = text.data() + text.size();
+    auto [p, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && p == end;
+}
+
+bool parseInt(const std::string& text, int& value) {
+    const char* end = text.data() + text.size();
+    auto [p, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && p == end;
+}
+
+// Runs each of `later` before one of the following frames, then lets the script go on
+// after one more frame.
+Outcome overFrames(World& world, std::vector<std::function<void()>> later) {
+    auto next = std::make_shared<std::size_t>(0);
+    const auto frame = std::make_shared<std::uint64_t>(world.time().frameCount());
+    return Outcome::wait([&world, later = std::move(later), next, frame] {
+        if (world.time().frameCount() == *frame) return false;
+        *frame = world.time().frameCount();
+        if (*next == later.size()) return true;
+        later[(*next)++]();
+        return false;
+    });
+}
+
+class WidgetCommands {
+public:
+    WidgetCommands(ScriptRunner& runner, World& world)
+        : runner_(runner), world_(world), input_(world.module<Input>()), ui_(world.module<UiSystem>()) {}
+
+    Outcome click(const Args& args);
+    Outcome press(const Args& args);
+    Outcome release(const Args& args);
+    Outcome drag(const Args& args);
+    Outcome slider(const Args& args);
+    Outcome toggle(const Args& args);
+    Outcome type(const Args& args);
+    Outcome touch(const Args& args);
+    Outcome key(const Args& args);
+
+private:
+    struct Held {
+        Ref<GameObject> object;
+        int finger;  // kNoFinger: it was hidden when pressed, so no finger went down
+        Vec2 at;
+    };
+    static constexpr int kNoFinger = -1;
+    // The widget named by `name` and the screen point at its centre. False with `error`
+    // set when it does not exist or is on no canvas; `hidden` when it is not shown.
+    bool locate(const std::string& action, const std::string& name, GameObject*& object, Vec2& at,
+                bool& hidden, std::string& error);
+    Outcome tap(GameObject& object, Vec2 at, std::function<void()> afterLift = {});
+    void noteWhereItLands(const std::string& action, const GameObject& object, Vec2 at) const;
+    Held* held(const GameObject* object);
+    float scale() const { return Canvas::scaleFor(input_.screenSize()); }
+
+    ScriptRunner& runner_;
+    World& world_;
+    Input& input_;
+    UiSystem& ui_;
+    std::vector<Held> held_;
+    int nextFinger_ = kFirstScriptFinger;
+};
+
+bool WidgetCommands::locate(const std::string& action, const std::string& name, GameObject*& object, Vec2& at,
+                            bool& hidden, std::string& error) {
+    std::string why;
+    object = runner_.resolve(name, why);
+    if (!object) {
+        error = action + ": " + why;
+        return false;
+    }
+    const auto placement = place(*object);
+    if (!placement) {
+        error = action + ": " + name + " is on no canvas";
+        return false;
+    }
+    at = placement->screenCenter();
+    hidden = !object->activeInHierarchy();
+    if (hidden) Log::info(action + " " + name + ": it is hidden, so nothing happens");
+    return true;
+}
+
+void WidgetCommands::noteWhereItLands(const std::string& action, const GameObject& object, Vec2 at) const {
+    const GameObject* hit = ui_.raycast(at);
+    if (hit && (hit == &object || hit->transform().isChildOf(object.transform()))) return;
+    Log::info(action + " " + object.path() + ": the finger lands on " + (hit ? hit->path() : "no widget"));
+}
+
+WidgetCommands::Held* WidgetCommands::held(const GameObject* object) {
+    for (Held& h : held_)
+        if (h.object.get() == object) return &h;
+    return nullptr;
+}
+
+Outcome WidgetCommands::tap(GameObject& object, Vec2 at, std::function<void()> afterLift) {
+    noteWhereItLands("click", object, at);
+    const int finger = nextFinger_++;
+    input_.press(finger, at);
+    std::vector<std::function<void()>> later{[this, finger, at] { input_.lift(finger, at); }};
+    if (afterLift) later.push_back(std::move(afterLift));
+    return overFrames(world_, std::move(later));
+}
+
+Outcome WidgetCommands::click(const Args& args) {
+    if (args.size() != 1) return Outcome::fail("click takes one widget");
+    GameObject* object;
+    Vec2 at;
+    bool hidden;
+    std::string error;
+    if (!locate("click", args[0], object, at, hidden, error)) return Outcome::fail(error);
+    return hidden ? Outcome::done() : tap(*object, at);
+}
+
+Outcome WidgetCommands::press(const Args& args) {
+    if (args.size() != 1) return Outcome::fail("press takes one widget");
+    GameObject* object;
+    Vec2 at;
+    bool hidden;
+    std::string error;
+    if (!locate("press", args[0], object, at, hidden, error)) return Outcome::fail(error);
+    if (held(object)) return Outcome::fail("press: " + args[0] + " is already held; release it first");
+    if (hidden) {
+        held_.push_back({object, kNoFinger, at});
+        return Outcome::done();
+    }
+    noteWhereItLands("press", *object, at);
+    held_.push_back({object, nextFinger_++, at});
+    input_.press(held_.back().finger, at);
+    return overFrames(world_, {});
+}
+
+Outcome WidgetCommands::release(const Args& args) {
+    if (args.size() != 1) return Outcome::fail("release takes one widget");
+    std::string why;
+    GameObject* object = runner_.resolve(args[0], why);
+    if (!object) return Outcome::fail("release: " + why);
+    Held* h = held(object);
+    if (!h) return Outcome::fail("release: " + args[0] + " is not held; press it first");
+    const bool landed = h->finger != kNoFinger;
+    if (landed) input_.lift(h->finger, h->at);
+    std::erase_if(held_, [&](const Held& x) { return x.object.get() == object; });
+    return landed ? overFrames(world_, {}) : Outcome::done();
+}
+
+Outcome WidgetCommands::drag(const Args& args) {
+    Vec2 delta;
+    if (args.size() != 3 || !parseFloat(args[1], delta.x) || !parseFloat(args[2], delta.y))
+        return Outcome::fail("drag takes a widget and DX DY in reference pixels");
+    delta *= scale();
+    std::string why;
+    GameObject* object = runner_.resolve(args[0], why);
+    if (Held* h = object ? held(object) : nullptr) {
+        if (h->finger == kNoFinger) return Outcome::done();
+        h->at += delta;
+        input_.move(h->finger, h->at);
+        return overFrames(world_, {});
+    }
+    Vec2 at;
+    bool hidden;
+    std::string error;
+    if (!locate("drag", args[0], object, at, hidden, error)) return Outcome::fail(error);
+    if (hidden) return Outcome::done();
+    noteWhereItLands("drag", *object, at);
+    const int finger = nextFinger_++;
+    input_.press(finger, at);
+    return overFrames(world_, {[this, finger, to = at + delta] { input_.move(finger, to); },
+                               [this, finger, to = at + delta] { input_.lift(finger, to); }});
+}
+
+Outcome WidgetCommands::slider(const Args& args) {
+    float value;
+    if (args.size() != 2 || !parseFloat(args[1], value)) return Outcome::fail("slider takes a widget and a value");
+    GameObject* object;
+    Vec2 at;
+    bool hidden;
+    std::string error;
+    if (!locate("slider", args[0], object, at, hidden, error)) return Outcome::fail(error);
+    Slider* slider = object->getComponent<Slider>();
+    if (!slider) return Outcome::fail("slider: " + args[0] + " is not a slider");
+    if (hidden) return Outcome::done();
+    // Press where the value lies; once the press has reached the slider, put the exact
+    // value (a finger's position only comes near it), then lift.
+    const Placement placement = *place(*object);
+    const int axis = slider->direction == Slider::Direction::LeftToRight ? 0 : 1;
+    const float span = slider->maxValue() - slider->minValue();
+    const float t = span == 0.f ? 0.f : std::clamp((value - slider->minValue()) / span, 0.f, 1.f);
+    Vec2 local = placement.rect.center();
+    local[axis] = placement.rect.min[axis] + t * placement.rect.size[axis];
+    at = placement.screenPoint(local);
+    noteWhereItLands("slider", *object, at);
+    const int finger = nextFinger_++;
+    input_.press(finger, at);
+    Ref<Slider> target(slider);
+    return overFrames(world_, {[this, target, value, finger, at] {
+        if (Slider* s = target.get(); s && s->isPressed()) s->setValue(value);
+        input_.lift(finger, at);
+    }});
+}
+
+Outcome WidgetCommands::toggle(const Args& args) {
+    if (args.size() != 2 || (args[1] != "on" && args[1] != "off")) return Outcome::fail("toggle takes a widget and on or off");
+    GameObject* object;
+    Vec2 at;
+    bool hidden;
+    std::string error;
+    if (!locate("toggle", args[0], object, at, hidden, error)) return Outcome::fail(error);
+    Toggle* toggle = object->getComponent<Toggle>();
+    if (!toggle) return Outcome::fail("toggle: " + args[0] + " is not a toggle");
+    if (hidden || toggle->isOn() == (args[1] == "on")) return Outcome::done();
+    return tap(*object, at);
+}
+
+Outcome WidgetCommands::type(const Args& args) {
+    if (args.size() < 2) return Outcome::fail("type takes a field and the text");
+    std::string text = args[1];
+    for (std::size_t i = 2; i < args.size(); ++i) text += " " + args[i];
+    text = ScriptRunner::unquote(text);
+    GameObject* object;
+    Vec2 at;
+    bool hidden;
+    std::string error;
+    if (!locate("type", args[0], object, at, hidden, error)) return Outcome::fail(error);
+    InputField* field = object->getComponent<InputField>();
+    if (!field) return Outcome::fail("type: " + args[0] + " is not a text field");
+    if (hidden) return Outcome::done();
+    Ref<InputField> target(field);
+    return tap(*object, at, [target, text] {
+        if (InputField* f = target.get(); f && f->focused()) {
+            f->setText(text);
+            f->endEdit();
+        }
+    });
+}
+
+Outcome WidgetCommands::touch(const Args& args) {
+    int id;
+    Vec2 at;
+    if (args.size() != 4 || (args[0] != "begin" && args[0] != "move" && args[0] != "end") ||
+        !parseInt(args[1], id) || !parseFloat(args[2], at.x) || !parseFloat(args[3], at.y))
+        return Outcome::fail("touch takes begin, move or end, a finger number and X Y in reference pixels");
+    at *= scale();
+    if (args[0] == "begin") input_.press(id, at);
+    if (args[0] == "move") input_.move(id, at);
+    if (args[0] == "end") input_.lift(id, at);
+    return overFrames(world_, {});
+}
+
+Outcome WidgetCommands::key(const Args& args) {
+    if (args.size() != 2 || (args[1] != "down" && args[1] != "up")) return Outcome::fail("key takes a key name and down or up");
+    if (!input_.setKey(args[0], args[1] == "down")) return Outcome::fail("key: SDL knows no key named " + args[0]);
+    return overFrames(world_, {});
+}
+
+}  // namespace
+
+void addWidgetCommands(ScriptRunner& runner, World& world) {
+    auto commands = std::make_shared<WidgetCommands>(runner, world);
+    const auto add = [&](const char* name, Outcome (WidgetCommands::*action)(const Args&)) {
+        runner.addCommand(name, [commands, action](const Args& args) { return (*commands.*action)(args); });
+    };
+    add("click", &WidgetCommands::click);
+    add("press", &WidgetCommands::press);
+    add("release", &WidgetCommands::release);
+    add("drag", &WidgetCommands::drag);
+    add("slider", &WidgetCommands::slider);
+    add("toggle", &WidgetCommands::toggle);
+    add("type", &WidgetCommands::type);
+    add("touch", &WidgetCommands::touch);
+    add("key", &WidgetCommands::key);
+}
+
+}  // namespace engine

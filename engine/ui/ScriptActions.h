@@ -1,0 +1,26 @@
+#pragma once
+// The script actions a player's fingers and keys stand for. Each acts through Input, so
+// the widget hears it from the next frame's UiSystem exactly as it would a finger, and
+// waits for that frame before the script goes on:
+//   click OBJ            press and lift at the widget's centre
+//   press OBJ            put a finger down on it and keep it there
+//   release OBJ          lift the finger `press` put down
+//   drag OBJ DX DY       move the held finger by DX, DY reference pixels (y up); on a
+//                        widget not held: press, move, lift
+//   slider OBJ VALUE     press the slider where VALUE lies and lift; it reads VALUE
+//   toggle OBJ on|off    click it unless it already is so
+//   type OBJ TEXT        click the field, type TEXT in place of its text, confirm
+//   touch begin|move|end ID X Y   finger ID at X, Y reference pixels (origin bottom-left)
+//   key NAME down|up     NAME as SDL names keys: W, Space, Escape, Left
+//   screenshot FILE      the next frame drawn, as a PNG; needs a window
+// A widget that does not exist, or is on no canvas, fails the script. A hidden widget is
+// not there for a finger: the action does nothing (and says so in the log). A disabled
+// one is pressed like any other and ignores it, as it would a player.
+namespace engine {
+
+class ScriptRunner;
+class World;
+
+void addWidgetCommands(ScriptRunner& runner, World& world);
+
+}  // namespace engine

@@ -1,0 +1,223 @@
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/math/Rotation.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture.h"
+#include "tests/engine/render/WindowFixture.h"
+
+namespace {
+
+using namespace testing_render;
+using engine::Color;
+using engine::Vec3;
+
+constexpr int kCx = kWidth / 2, kCy = kHeight / 2;
+
+TEST_F(RenderWindow, ARedBoxInFrontOfTheCameraColoursTheCentre) {
+    box({0, 0, 5}, paint({1, 0, 0, 1}));
+    const engine::Image image = frame();
+    ASSERT_EQ(image.width, kWidth);
+    ASSERT_EQ(image.height, kHeight);
+    EXPECT_TRUE(isRed(at(image, kCx, kCy)));
+    EXPECT_TRUE(isBackground(at(image, 2, 2)));
+    EXPECT_TRUE(isBackground(at(image, kWidth - 3, kHeight - 3)));
+}
+
+TEST_F(RenderWindow, ABoxOnACulledLayerIsNotDrawn) {
+    box({0, 0, 5}, paint({1, 0, 0, 1}), 8);
+    camera->setCullingMask(engine::Camera::kEverything & ~(1u << 8));
+    EXPECT_TRUE(isBackground(at(frame(), kCx, kCy)));
+    camera->setCullingMask(1u << 8);
+    EXPECT_TRUE(isRed(at(frame(), kCx, kCy)));
+}
+
+TEST_F(RenderWindow, AMaterialChangeShowsOnEveryRendererThatSharesIt) {
+    auto shared = paint({1, 0, 0, 1});
+    box({-1.5f, 0, 5}, shared);
+    box({1.5f, 0, 5}, shared);
+    const glm::ivec2 left = pixelOf({-1.5f, 0, 4.5f}), right = pixelOf({1.5f, 0, 4.5f});
+    engine::Image image = frame();
+    ASSERT_TRUE(isRed(at(image, left.x, left.y)));
+    ASSERT_TRUE(isRed(at(image, right.x, right.y)));
+    shared->setColor({0, 1, 0, 1});
+    image = frame();
+    EXPECT_TRUE(isGreen(at(image, left.x, left.y)));
+    EXPECT_TRUE(isGreen(at(image, right.x, right.y)));
+}
+
+TEST_F(RenderWindow, RightAndUpInTheWorldAreRightAndUpOnTheScreen) {
+    box({1.5f, 1.f, 5}, paint({1, 0, 0, 1}));
+    const glm::ivec2 p = pixelOf({1.5f, 1.f, 4.5f});
+    ASSERT_GT(p.x, kCx);
+    ASSERT_LT(p.y, kCy);  // nearer the top row
+    const engine::Image image = frame();
+    EXPECT_TRUE(isRed(at(image, p.x, p.y)));
+    EXPECT_TRUE(isBackground(at(image, kWidth - 1 - p.x, p.y)));
+    EXPECT_TRUE(isBackground(at(image, p.x, kHeight - 1 - p.y)));
+}
+
+TEST_F(RenderWindow, TheFaceTowardsTheSunIsLitAndAGlowingOneIgnoresLight) {
+    renderer().setAmbientLight(Color::black());
+    box({-1.5f, 0, 5}, paint({1, 0, 0, 1}));
+    auto glowing = paint({1, 0, 0, 1});
+    glowing->setEmission(true);
+    box({1.5f, 0, 5}, glowing);
+    const glm::ivec2 left = pixelOf({-1.5f, 0, 4.5f}), right = pixelOf({1.5f, 0, 4.5f});
+    engine::Image image = frame();
+    EXPECT_GT(at(image, left.x, left.y).r, 240);
+    EXPECT_GT(at(image, right.x, right.y).r, 240);
+    light->transform().setRotation(engine::euler(0, 180, 0));  // now from behind the boxes
+    image = frame();
+    EXPECT_LT(at(image, left.x, left.y).r, 10);
+    EXPECT_GT(at(image, right.x, right.y).r, 240);
+}
+
+TEST_F(RenderWindow, ATextureShowsUprightWithItsTopLeftAtTheTopLeft) {
+    engine::Image picture(2, 2);
+    picture.setPixel(0, 0, 0xff0000ff);  // top-left red
+    picture.setPixel(1, 0, 0x00ff00ff);  // top-right green
+    picture.setPixel(0, 1, 0x0000ffff);  // bottom-left blue
+    picture.setPixel(1, 1, 0xffffffff);
+    auto texture = std::make_shared<engine::Texture>(picture, "xadrez");
+    texture->setFilterMode(engine::FilterMode::Point);
+    auto face = paint(Color::white());
+    face->setMainTexture(texture);
+    face->setEmission(true);
+    box({0, 0, 3}, face);  // the front face fills most of the view
+    const engine::Image image = frame();
+    const glm::ivec2 topLeft = pixelOf({-0.25f, 0.25f, 2.5f}), topRight = pixelOf({0.25f, 0.25f, 2.5f});
+    const glm::ivec2 bottomLeft = pixelOf({-0.25f, -0.25f, 2.5f});
+    EXPECT_TRUE(isRed(at(image, topLeft.x, topLeft.y)));
+    EXPECT_TRUE(isGreen(at(image, topRight.x, topRight.y)));
+    const Rgb blue = at(image, bottomLeft.x, bottomLeft.y);
+    EXPECT_TRUE(blue.b > 200 && blue.r < 30 && blue.g < 30);
+    EXPECT_NE(texture->nativeHandle(), 0u);
+}
+
+TEST_F(RenderWindow, MeshEditsShowOnTheNextFrame) {
+    auto mesh = std::make_shared<engine::Mesh>(engine::makeBox());
+    auto& r = box({0, 0, 5}, paint({1, 0, 0, 1}));
+    r.setMesh(mesh);
+    ASSERT_TRUE(isRed(at(frame(), kCx, kCy)));
+    for (Vec3& v : mesh->mutableVertices()) v.x += 1.5f;
+    mesh->markModified();
+    mesh->recalculateBounds();
+    const engine::Image image = frame();
+    const glm::ivec2 moved = pixelOf({1.5f, 0, 4.5f});
+    EXPECT_TRUE(isBackground(at(image, kCx, kCy)));
+    EXPECT_TRUE(isRed(at(image, moved.x, moved.y)));
+}
+
+TEST_F(RenderWindow, AFlatLineShowsWhereItsPointsRun) {
+    auto& object = world.createObject("LineRenderer");
+    auto& line = object.addComponent<engine::LineRenderer>();  // facing the camera
+    auto red = paint({1, 0, 0, 1});
+    red->setEmission(true);
+    line.setMaterial(red);
+    line.setWidthCurve(engine::WidthCurve::constant(0.4f));
+    line.setPositions({{-2, 0, 5}, {2, 0, 5}});
+    const engine::Image image = frame();
+    const glm::ivec2 above = pixelOf({0, 0.6f, 5});
+    EXPECT_TRUE(isRed(at(image, kCx, kCy)));
+    EXPECT_TRUE(isBackground(at(image, above.x, above.y)));
+}
+
+TEST_F(RenderWindow, AShadowDarkensTheGroundBehindABoxAndOnlyWhileShadowsAreOn) {
+    auto white = paint(Color::white());
+    auto& ground = world.createObject("chao");
+    ground.addComponent<engine::MeshRenderer>(std::make_shared<engine::Mesh>(engine::makePlane(30, 30, 1)), white);
+    ground.transform().setPosition({0, 0, 5});
+    auto& caster = box({0, 1.5f, 5}, white);
+    caster.transform().setLocalScale(Vec3(0.5f));
+    camera->transform().setPositionAndRotation({0, 10, 5}, engine::euler(90, 0, 0));  // looking down
+    light->transform().setRotation(engine::euler(60, 0, 0));  // down, and towards +Z
+    light->setShadows(engine::LightShadows::Soft);
+    const glm::ivec2 shaded = pixelOf({0, 0, 5.9f}), open = pixelOf({0, 0, 2.f});
+
+    renderer().quality().setShadows(engine::ShadowQuality::All);
+    engine::Image image = frame();
+    EXPECT_LT(at(image, shaded.x, shaded.y).r + 60, at(image, open.x, open.y).r);
+    renderer().quality().setShadows(engine::ShadowQuality::HardOnly);
+    image = frame();
+    EXPECT_LT(at(image, shaded.x, shaded.y).r + 60, at(image, open.x, open.y).r);
+    renderer().quality().setShadows(engine::ShadowQuality::Disable);
+    image = frame();
+    EXPECT_NEAR(at(image, shaded.x, shaded.y).r, at(image, open.x, open.y).r, 2);
+}
+
+TEST_F(RenderWindow, ACameraDrawsIntoARenderTextureThatOthersCanShow) {
+    auto target = std::make_shared<engine::RenderTexture>(64, 64, "minimapa");
+    auto& mapCamera = world.createObject("minimapa").addComponent<engine::Camera>();
+    mapCamera.setTargetTexture(target);
+    mapCamera.setCullingMask(1u << 6);
+    box({0, 0, 5}, paint({1, 0, 0, 1}), 6);
+    camera->setCullingMask(1u);  // the main view does not show the map layer
+    const engine::Image screen = frame();
+    EXPECT_TRUE(isBackground(at(screen, kCx, kCy)));
+    const auto map = renderer().readPixels(*target);
+    ASSERT_TRUE(map);
+    EXPECT_EQ(map->width, 64);
+    EXPECT_TRUE(isRed(at(*map, 32, 32)));
+    EXPECT_NE(target->nativeHandle(), 0u);
+}
+
+TEST_F(RenderWindow, CamerasDrawByDepthEachInItsViewport) {
+    auto& inset = world.createObject("retrovisor").addComponent<engine::Camera>();
+    inset.setRect({0.5f, 0.f, 0.5f, 1.f});
+    inset.setBackgroundColor({0, 1, 0, 1});
+    inset.setDepth(1);
+    engine::Image image = frame();
+    EXPECT_TRUE(isBackground(at(image, 10, kCy)));
+    EXPECT_TRUE(isGreen(at(image, kWidth - 10, kCy)));
+    inset.setDepth(-1);  // now drawn first, and the full view covers it
+    image = frame();
+    EXPECT_TRUE(isBackground(at(image, kWidth - 10, kCy)));
+}
+
+// Pixels that are neither the box's flat colour nor the background: edges blended.
+int blendedPixels(const engine::Image& image) {
+    int count = 0;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            if (!isBackground(at(image, x, y)) && at(image, x, y).r < 250) ++count;
+    return count;
+}
+
+TEST_F(RenderWindow, MultisamplingAndALowerResolutionSmoothTheEdges) {
+    auto glowing = paint({1, 0, 0, 1});
+    glowing->setEmission(true);
+    auto& tilted = box({0, 0, 4}, glowing);
+    tilted.transform().setRotation(engine::euler(0, 0, 30));  // slanted edges
+    auto& quality = renderer().quality();
+    EXPECT_EQ(blendedPixels(frame()), 0);
+    struct Case {
+        int samples;
+        bool lowResolution;
+    };
+    for (const Case c : {Case{2, false}, Case{4, false}, Case{8, false}, Case{0, true}, Case{4, true}}) {
+        quality.setAntiAliasing(c.samples);
+        if (c.lowResolution) quality.setResolution(kWidth / 4, kHeight / 4);
+        else quality.useWindowResolution();
+        const engine::Image image = frame();
+        EXPECT_GT(blendedPixels(image), 20) << c.samples << " samples, low " << c.lowResolution;
+        EXPECT_TRUE(isRed(at(image, kCx, kCy))) << c.samples << " samples, low " << c.lowResolution;
+    }
+}
+
+TEST_F(RenderWindow, TwoThousandBoxesInTwentyMaterialsTakeTwentyDrawCalls) {
+    std::vector<std::shared_ptr<engine::Material>> materials;
+    for (int m = 0; m < 20; ++m) materials.push_back(paint({m / 20.f, 0.5f, 0.5f, 1}));
+    for (int i = 0; i < 2000; ++i)
+        box({static_cast<float>(i % 50) - 25.f, static_cast<float>(i / 50) - 20.f, 60.f},
+            materials[static_cast<std::size_t>(i % 20)]);
+    frame();
+    EXPECT_EQ(renderer().lastFrame().drawCalls, 20);
+    EXPECT_EQ(renderer().lastFrame().instancesDrawn, 2000);
+    light->setShadows(engine::LightShadows::Hard);
+    frame();
+    EXPECT_EQ(renderer().lastFrame().shadowDrawCalls, 1);
+    EXPECT_LE(renderer().lastFrame().drawCalls, 40);
+}
+
+}  // namespace

@@ -1,0 +1,113 @@
+#include <SDL.h>
+#include <imgui.h>
+
+#include <filesystem>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Files.h"
+#include "tests/engine/render/WindowFixture.h"
+
+namespace {
+
+using namespace testing_render;
+
+bool isLight(Rgb c) { return c.r > 200 && c.g > 200 && c.b > 200; }
+
+int lightPixels(const engine::Image& image, int x0, int y0, int x1, int y1) {
+    int count = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (isLight(at(image, x, y))) ++count;
+    return count;
+}
+
+TEST_F(RenderWindow, AnOverlayDrawerWritesTextOverTheScene) {
+    box({0, 0, 5}, paint({1, 0, 0, 1}));
+    const int id = renderer().addOverlayDrawer([this] {
+        ImGui::GetForegroundDrawList()->AddText(window->font(engine::FontStyle::Bold), 24.f, ImVec2(8, 4),
+                                                IM_COL32_WHITE, "Caminhão");
+    });
+    engine::Image image = frame();
+    EXPECT_GT(lightPixels(image, 0, 0, kWidth, 34), 40);
+    EXPECT_EQ(lightPixels(image, 0, 40, kWidth, kHeight), 0);
+    EXPECT_TRUE(isRed(at(image, kWidth / 2, kHeight / 2)));  // the scene is still under it
+    EXPECT_GT(renderer().lastFrame().overlayDrawCalls, 0);
+
+    renderer().removeOverlayDrawer(id);
+    image = frame();
+    EXPECT_EQ(lightPixels(image, 0, 0, kWidth, 34), 0);
+}
+
+TEST_F(RenderWindow, TheFontsHoldEveryLetterThePortugueseInterfaceUses) {
+    for (engine::FontStyle style : {engine::FontStyle::Regular, engine::FontStyle::Bold}) {
+        ImFont* font = window->font(style);
+        ASSERT_NE(font, nullptr);
+        for (ImWchar c : {u'ã', u'õ', u'ç', u'é', u'ê', u'á', u'à', u'ó', u'ô', u'ú', u'í', u'Ç', u'Ã',
+                          u'“', u'”', u'–', u'…', u'€'})
+            EXPECT_NE(font->FindGlyphNoFallback(c), nullptr) << "U+" << std::hex << c;
+    }
+    EXPECT_NE(window->font(engine::FontStyle::Bold), window->font(engine::FontStyle::Regular));
+}
+
+TEST_F(RenderWindow, AScreenshotIsAPngOfTheFrameAsShown) {
+    box({0, 0, 5}, paint({1, 0, 0, 1}));
+    const auto dir = std::filesystem::temp_directory_path() / "boleia-screenshot-test";
+    std::filesystem::create_directories(dir);
+    bool written = false;
+    window->screenshot(dir / "tela.png", [&](bool ok, const std::string& error) {
+        written = ok;
+        EXPECT_EQ(error, "");
+    });
+    EXPECT_FALSE(written);  // the next frame
+    frame();
+    ASSERT_TRUE(written);
+    std::string error;
+    const auto bytes = engine::readFile(dir / "tela.png");
+    ASSERT_TRUE(bytes);
+    const auto image = engine::decodeImage(*bytes, error);
+    ASSERT_TRUE(image) << error;
+    EXPECT_EQ(image->width, kWidth);
+    EXPECT_EQ(image->height, kHeight);
+    EXPECT_TRUE(isRed(at(*image, kWidth / 2, kHeight / 2)));
+    EXPECT_TRUE(isBackground(at(*image, 1, 1)));
+
+    engine::LogCapture log;
+    bool failed = false;
+    window->screenshot(dir / "nao-existe" / "tela.png", [&](bool ok, const std::string& why) {
+        failed = !ok && !why.empty();
+    });
+    frame();
+    EXPECT_TRUE(failed);
+    EXPECT_TRUE(log.contains("could not be written"));
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(RenderWindow, EventsReachTheListenersAndClosingEndsTheLoop) {
+    std::vector<Uint32> seen;
+    window->addEventListener([&](const SDL_Event& e) { seen.push_back(e.type); });
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_w;
+    SDL_PushEvent(&key);
+    EXPECT_TRUE(window->pollEvents());
+    EXPECT_NE(std::find(seen.begin(), seen.end(), static_cast<Uint32>(SDL_KEYDOWN)), seen.end());
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_FALSE(window->pollEvents());
+    EXPECT_EQ(seen.back(), static_cast<Uint32>(SDL_QUIT));
+}
+
+TEST_F(RenderWindow, TheScreenIsTheWindowAndASecondWindowIsRefused) {
+    EXPECT_EQ(renderer().screenSize(), glm::ivec2(kWidth, kHeight));
+    EXPECT_EQ(renderer().window(), window.get());
+    std::string error;
+    EXPECT_EQ(engine::Window::open(world, {}, &error), nullptr);
+    EXPECT_NE(error.find("already"), std::string::npos);
+    window.reset();
+    EXPECT_EQ(renderer().window(), nullptr);
+    EXPECT_EQ(renderer().screenSize(), glm::ivec2(1280, 720));
+    world.frame(1.f / 60.f);  // and the world goes on without drawing
+}
+
+}  // namespace

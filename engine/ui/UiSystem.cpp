@@ -5,7 +5,9 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ImGuiPainter.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/PointerHandlers.h"
@@ -58,6 +60,18 @@ bool within(const GameObject* object, const GameObject* ancestor) {
 }  // namespace
 
 UiSystem::UiSystem(World& world) : Module(world), input_(world.module<Input>()) {}
+
+UiSystem::~UiSystem() = default;
+
+void UiSystem::endFrame() {
+    if (painter_) return;
+    Renderer* renderer = world_.findModule<Renderer>();
+    if (!renderer || !renderer->window()) return;
+    painter_ = std::make_shared<ImGuiPainter>(input_);
+    renderer->addOverlayDrawer([this, painter = std::weak_ptr<ImGuiPainter>(painter_)] {
+        if (auto p = painter.lock()) paint(*p);
+    });
+}
 
 void UiSystem::addCanvas(Canvas& canvas) {
     canvases_.emplace_back(&canvas);

@@ -7,6 +7,7 @@
 // script's finger and a player's reach a widget the same way; painting goes through a
 // UiPainter, which only a window has.
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Module.h"
@@ -17,6 +18,7 @@ namespace engine {
 
 class Canvas;
 class GameObject;
+class ImGuiPainter;
 class Input;
 class InputField;
 class UiPainter;
@@ -26,9 +28,12 @@ struct Touch;
 class UiSystem : public Module {
 public:
     explicit UiSystem(World& world);
+    ~UiSystem() override;
 
     int order() const override { return -90; }  // right after Input
     void beginFrame() override;
+    // Once the world has a window, has the renderer draw the interface in every frame.
+    void endFrame() override;
 
     // The element whose raycast target is topmost under a screen point, or null.
     GameObject* raycast(Vec2 screen) const;
@@ -72,6 +77,7 @@ private:
     std::vector<Finger> fingers_;
     std::vector<std::function<void()>> edits_;
     Ref<InputField> focused_;
+    std::shared_ptr<ImGuiPainter> painter_;  // the renderer's drawer holds it weakly
 };
 
 }  // namespace engine

@@ -1,0 +1,93 @@
+#include "engine/ui/ImGuiPainter.h"
+
+#include <cfloat>
+#include <cstdint>
+#include <string>
+
+#include <imgui.h>
+#include <imgui_stdlib.h>
+
+#include "engine/input/Input.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace {
+
+ImU32 packed(Color c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
+
+std::string windowName(const char* kind, const void* id) {
+    return std::string("##") + kind + std::to_string(reinterpret_cast<std::uintptr_t>(id));
+}
+
+constexpr ImGuiWindowFlags kOverlayWindow = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
+                                            ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBackground;
+
+// An ImGui window exactly over a screen rectangle of the interface.
+bool beginOver(const std::string& name, const Rect& r, float top) {
+    ImGui::SetNextWindowPos(ImVec2(r.min.x, top));
+    ImGui::SetNextWindowSize(ImVec2(r.size.x, r.size.y));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0.f, 0.f));
+    const bool open = ImGui::Begin(name.c_str(), nullptr, kOverlayWindow);
+    ImGui::PopStyleVar();
+    return open;
+}
+
+}  // namespace
+
+float ImGuiPainter::flip(float y) const { return input_.screenSize().y - y; }
+
+void ImGuiPainter::triangles(const std::vector<UiVertex>& vertices, const Texture* texture) {
+    ImDrawList* list = ImGui::GetBackgroundDrawList();
+    const std::uintptr_t handle = texture ? texture->nativeHandle() : 0;
+    // Plain shapes sample the white pixel of the font atlas.
+    const ImTextureID id = handle ? reinterpret_cast<ImTextureID>(handle) : ImGui::GetIO().Fonts->TexID;
+    const ImVec2 white = ImGui::GetFontTexUvWhitePixel();
+    list->PushTextureID(id);
+    const int count = static_cast<int>(vertices.size());
+    list->PrimReserve(count, count);
+    for (const UiVertex& v : vertices)
+        list->PrimVtx(ImVec2(v.position.x, flip(v.position.y)), handle ? ImVec2(v.uv.x, v.uv.y) : white,
+                      packed(v.color));
+    list->PopTextureID();
+}
+
+void ImGuiPainter::text(Vec2 topLeft, std::string_view text, float pixelSize, Color color) {
+    ImGui::GetBackgroundDrawList()->AddText(ImGui::GetFont(), pixelSize, ImVec2(topLeft.x, flip(topLeft.y)),
+                                            packed(color), text.data(), text.data() + text.size());
+}
+
+float ImGuiPainter::textWidth(std::string_view text, float pixelSize) {
+    return ImGui::GetFont()->CalcTextSizeA(pixelSize, FLT_MAX, 0.f, text.data(), text.data() + text.size()).x;
+}
+
+bool ImGuiPainter::editText(const void* id, const Rect& r, float pixelSize, std::string& text, bool& finished) {
+    const std::string before = text;
+    if (beginOver(windowName("campo", id), r, flip(r.max().y))) {
+        ImGui::SetWindowFontScale(pixelSize / ImGui::GetFont()->FontSize);
+        // A field that was not being edited last frame has just taken the focus.
+        const int frame = ImGui::GetFrameCount();
+        if (editing_ != id || editedFrame_ != frame - 1) ImGui::SetKeyboardFocusHere();
+        editing_ = id;
+        editedFrame_ = frame;
+        ImGui::SetNextItemWidth(r.size.x);
+        finished = ImGui::InputText("##texto", &text, ImGuiInputTextFlags_EnterReturnsTrue);
+    }
+    ImGui::End();
+    return text != before;
+}
+
+bool ImGuiPainter::editColor(const void* id, const Rect& r, Color& color) {
+    float rgb[3] = {color.r, color.g, color.b};
+    bool picked = false;
+    if (beginOver(windowName("cor", id), r, flip(r.max().y))) {
+        ImGui::SetNextItemWidth(r.size.x);
+        picked = ImGui::ColorPicker3("##cor", rgb,
+                                     ImGuiColorEditFlags_NoSidePreview | ImGuiColorEditFlags_NoInputs |
+                                         ImGuiColorEditFlags_NoLabel | ImGuiColorEditFlags_NoAlpha);
+    }
+    ImGui::End();
+    if (picked) color = {rgb[0], rgb[1], rgb[2], color.a};
+    return picked;
+}
+
+}  // namespace engine

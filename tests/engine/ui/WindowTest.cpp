@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/SdlInput.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Image.h"
+#include "engine/render/Texture.h"
+#include "engine/render/Window.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiSystem.h"
+
+namespace {
+
+using engine::Vec2;
+
+// A 640x360 window, a third of the reference layout, wired as the game wires it.
+class UiWindowTest : public ::testing::Test {
+protected:
+    static constexpr int kWidth = 640, kHeight = 360;
+
+    void SetUp() override {
+        std::string error;
+        window = engine::Window::open(world, {kWidth, kHeight, "interface test", false}, &error);
+        ASSERT_TRUE(window) << error;
+        sdl = std::make_unique<engine::SdlInput>(world.module<engine::Input>(), Vec2(window->size()));
+        window->addEventListener([this](const SDL_Event& e) { sdl->handleEvent(e); });
+        world.module<engine::UiSystem>();
+        world.createObject("camera").addComponent<engine::Camera>().setBackgroundColor(engine::Color::black());
+        world.createObject("Canvas").addComponent<engine::Canvas>();
+    }
+
+    // Centred at `center` in reference pixels.
+    engine::GameObject& element(const char* name, Vec2 center, Vec2 size) {
+        auto& object = world.createObject(name, &world.find("Canvas")->transform());
+        object.addComponent<engine::RectTransform>().pin(Vec2(0.f), center, size);
+        return object;
+    }
+
+    engine::Image frame() {
+        engine::Image out;
+        window->captureNextFrame([&](const engine::Image& image) { out = image; });
+        window->pollEvents();
+        world.frame(1.f / 60.f);
+        return out;
+    }
+
+    struct Rgb {
+        int r, g, b;
+    };
+    static Rgb at(const engine::Image& image, int x, int y) {
+        const std::uint32_t p = image.pixel(x, y);
+        return {static_cast<int>(p >> 24), static_cast<int>(p >> 16 & 0xff), static_cast<int>(p >> 8 & 0xff)};
+    }
+    // Counts pixels in rows [top, bottom) and columns [left, right) that `test` accepts.
+    template <class Test>
+    static int count(const engine::Image& image, int left, int top, int right, int bottom, Test test) {
+        int n = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x) n += test(at(image, x, y)) ? 1 : 0;
+        return n;
+    }
+    static bool white(Rgb c) { return c.r > 200 && c.g > 200 && c.b > 200; }
+    static bool red(Rgb c) { return c.r > 150 && c.g < 80 && c.b < 80; }
+    static bool black(Rgb c) { return c.r < 20 && c.g < 20 && c.b < 20; }
+
+    engine::World world;
+    std::unique_ptr<engine::Window> window;
+    std::unique_ptr<engine::SdlInput> sdl;
+};
+
+TEST_F(UiWindowTest, ALabelDrawsItsTextAndItsColourTagsInColour) {
+    // 1500x300 reference pixels at the centre: columns 70..570, rows 130..230 on screen.
+    auto& label = element("Texto", {960.f, 540.f}, {1500.f, 300.f}).addComponent<engine::Label>();
+    label.text = "Carregando... <color=red>Atenção</color>";
+    label.fontSize = 150.f;
+    label.alignment = engine::TextAnchor::MiddleLeft;
+    const engine::Image image = frame();
+    ASSERT_EQ(image.width, kWidth);
+    EXPECT_GT(count(image, 70, 130, 570, 230, white), 300);
+    EXPECT_GT(count(image, 70, 130, 570, 230, red), 100);
+    EXPECT_EQ(count(image, 0, 0, kWidth, 120, [](Rgb c) { return !black(c); }), 0) << "nothing above the box";
+    EXPECT_EQ(count(image, 0, 240, kWidth, kHeight, [](Rgb c) { return !black(c); }), 0) << "nothing below it";
+}
+
+TEST_F(UiWindowTest, ImagesLandWhereTheLayoutPutsThemWithTheirPicturesUpright) {
+    element("Fundo", {480.f, 270.f}, {960.f, 540.f}).addComponent<engine::UiImage>().color = {1.f, 0.f, 0.f, 1.f};
+    // A 2x2 picture, top row red and green, bottom row blue and white, on the top-right quarter.
+    engine::Image picture(2, 2);
+    picture.setPixel(0, 0, 0xff0000ff);
+    picture.setPixel(1, 0, 0x00ff00ff);
+    picture.setPixel(0, 1, 0x0000ffff);
+    picture.setPixel(1, 1, 0xffffffff);
+    auto texture = std::make_shared<engine::Texture>(picture, "quadros");
+    texture->setFilterMode(engine::FilterMode::Point);
+    element("Quadro", {1440.f, 810.f}, {960.f, 540.f}).addComponent<engine::UiImage>().sprite = texture;
+
+    const engine::Image image = frame();
+    EXPECT_TRUE(red(at(image, 160, 270))) << "the bottom-left quarter";
+    EXPECT_TRUE(black(at(image, 160, 90))) << "the top-left quarter";
+    EXPECT_TRUE(red(at(image, 400, 45)));
+    const Rgb topRight = at(image, 600, 45), bottomLeft = at(image, 400, 135);
+    EXPECT_TRUE(topRight.g > 200 && topRight.r < 50) << topRight.r << "," << topRight.g << "," << topRight.b;
+    EXPECT_TRUE(bottomLeft.b > 200 && bottomLeft.r < 50);
+    EXPECT_TRUE(white(at(image, 600, 135)));
+}
+
+TEST_F(UiWindowTest, AMouseClickInTheWindowReachesTheButtonUnderIt) {
+    auto& object = element("Jogar", {960.f, 540.f}, {300.f, 150.f});
+    object.addComponent<engine::UiImage>();
+    int clicks = 0;
+    object.addComponent<engine::Button>().onClick.addListener([&] { ++clicks; });
+    frame();
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = kWidth / 2;
+        e.button.y = kHeight / 2;
+        e.button.windowID = 0;
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+        frame();
+    }
+    EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace

@@ -1,6 +1,8 @@
 // boleia: the game. Opens a window, or with --headless runs without one at a fixed
 // 1/60 s frame; --script plays player actions and is what the end-to-end tests use.
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 #include "app/boleia/GameCommands.h"
@@ -9,22 +11,37 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/render/Window.h"
 #include "engine/script/ScriptRunner.h"
+#include "engine/ui/ScriptActions.h"
 
 namespace {
 
 constexpr float kHeadlessFrame = 1.f / 60.f;
 
 int run(const app::Options& options) {
+    // Headless means no sound device either (OpenAL Soft's own switch), unless asked.
+    if (options.headless) setenv("ALSOFT_DRIVERS", "none", 0);
     engine::DataFolder::set(options.dataDir ? *options.dataDir : engine::DataFolder::platformDefault());
     engine::World world(options.seed);
     content::registerScenes(world);
+    std::unique_ptr<engine::Window> window;  // closes before the world goes
+    if (!options.headless) {
+        std::string error;
+        window = engine::Window::open(world, {1280, 720, "Boleia"}, &error);
+        if (!window) {
+            std::cerr << "boleia: cannot open a window: " << error << "\n"
+                      << "boleia: --headless runs the game without one\n";
+            return 1;
+        }
+    }
     world.scenes().loadScene("Menu");
     world.frame(kHeadlessFrame);  // the menu is there before the first command
 
     std::unique_ptr<engine::ScriptRunner> runner;
     if (options.script) {
         runner = std::make_unique<engine::ScriptRunner>(world, std::cout);
+        engine::addWidgetCommands(*runner, world);
         app::addGameCommands(*runner);
         std::string error;
         if (!runner->loadFile(*options.script, error)) {
@@ -32,8 +49,9 @@ int run(const app::Options& options) {
             return 2;
         }
     }
-    if (!options.headless) engine::Log::info("no window on this build yet; running headless");
 
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point last = Clock::now();
     for (;;) {
         if (runner) {
             const auto status = runner->beforeFrame();
@@ -46,7 +64,14 @@ int run(const app::Options& options) {
         if (world.quitRequested()) return 0;
         if (options.frames && world.time().frameCount() >= *options.frames) return 0;
         if (options.seconds && world.time().unscaledTime() >= *options.seconds - 1e-9) return 0;
-        world.frame(kHeadlessFrame);
+        if (!window) {
+            world.frame(kHeadlessFrame);
+            continue;
+        }
+        if (!window->pollEvents()) return 0;
+        const Clock::time_point now = Clock::now();
+        world.frame(std::chrono::duration<float>(now - last).count());
+        last = now;
     }
 }
 

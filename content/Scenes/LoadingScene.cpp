@@ -1,12 +1,29 @@
 #include "content/Scenes/LoadingScene.h"
 
+#include "content/Scenes/LoadingArt.h"
+#include "game/Manager/LoadingBar.h"
+#include "content/Ui/Widgets.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UiImage.h"
 #include "game/Manager/LoaderCallback.h"
 
 namespace content {
 
 void buildLoadingScene(engine::World& world) {
+    auto& camera = world.createObject("Main Camera").addComponent<engine::Camera>();
+    camera.setBackgroundColor(ui::palette::night);
     world.createObject("LoaderCallback").addComponent<game::LoaderCallback>();
+
+    engine::Transform& canvas = ui::canvas(world, "Canvas").transform();
+    ui::image(canvas, "Imagem", ui::fill(), engine::Color::white()).sprite = loadingPicture();
+    ui::label(canvas, "Carregando", ui::at({0.5f, 0.2f}, {0, 0}, {900, 90}), "Carregando...", 64.f);
+    // The load reports no progress, so the bar shows activity, not a fraction.
+    engine::Transform& track =
+        ui::image(canvas, "Barra", ui::at({0.5f, 0.12f}, {0, 0}, {900, 24}), ui::palette::road).transform();
+    auto& sweep = ui::image(track, "Progresso", ui::fill(), ui::palette::amber);
+    sweep.fillMethod = engine::FillMethod::Horizontal;
+    sweep.gameObject().addComponent<game::LoadingBar>();
 }
 
 }  // namespace content

@@ -1,0 +1,56 @@
+#pragma once
+// The building blocks every scene's interface is authored with: a canvas, panels,
+// labels, images and buttons laid out in the 1920x1080 reference layout.
+#include <functional>
+#include <string>
+
+#include "engine/math/Color.h"
+#include "engine/math/Types.h"
+#include "engine/ui/Label.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Transform;
+class UiImage;
+class World;
+}  // namespace engine
+
+namespace content::ui {
+
+// Where an element sits in its parent: anchors (fractions of the parent, 0,0 at the
+// bottom-left), and an offset and size in reference pixels.
+struct Place {
+    engine::Vec2 anchorMin{0.5f};
+    engine::Vec2 anchorMax{0.5f};
+    engine::Vec2 position{0.f};
+    engine::Vec2 size{100.f};
+    engine::Vec2 pivot{0.5f};
+};
+
+// Pinned at one anchor point with a fixed size.
+Place at(engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size);
+// Stretched over the parent, inset by `margin`.
+Place fill(float margin = 0.f);
+
+namespace palette {
+inline constexpr engine::Color night{0.06f, 0.08f, 0.11f, 1.f};
+inline constexpr engine::Color panel{0.08f, 0.10f, 0.14f, 0.82f};
+inline constexpr engine::Color road{0.16f, 0.17f, 0.19f, 1.f};
+inline constexpr engine::Color amber{0.98f, 0.72f, 0.13f, 1.f};
+inline constexpr engine::Color green{0.20f, 0.70f, 0.36f, 1.f};
+inline constexpr engine::Color text{0.96f, 0.96f, 0.94f, 1.f};
+}  // namespace palette
+
+engine::GameObject& canvas(engine::World& world, const std::string& name, int sortOrder = 0);
+engine::GameObject& element(engine::Transform& parent, const std::string& name, const Place& place);
+engine::UiImage& image(engine::Transform& parent, const std::string& name, const Place& place,
+                       engine::Color color);
+engine::Label& label(engine::Transform& parent, const std::string& name, const Place& place,
+                     const std::string& text, float fontSize,
+                     engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+// A coloured button with a centred caption; `onClick` runs when a finger lifts over it.
+engine::Button& button(engine::Transform& parent, const std::string& name, const Place& place,
+                       const std::string& caption, engine::Color color, std::function<void()> onClick);
+
+}  // namespace content::ui

@@ -1,6 +1,7 @@
 #include "engine/ui/ScriptActions.h"
 
 #include <charconv>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
@@ -65,6 +68,7 @@ public:
     Outcome type(const Args& args);
     Outcome touch(const Args& args);
     Outcome key(const Args& args);
+    Outcome screenshot(const Args& args);
 
 private:
     struct Held {
@@ -280,6 +284,23 @@ Outcome WidgetCommands::key(const Args& args) {
     return overFrames(world_, {});
 }
 
+// A folder that is not there is caught here; a write that fails later (a full disk)
+// reaches the log as an error from the window.
+Outcome WidgetCommands::screenshot(const Args& args) {
+    if (args.size() != 1) return Outcome::fail("screenshot takes a file name");
+    const Renderer* renderer = world_.findModule<Renderer>();
+    Window* window = renderer ? renderer->window() : nullptr;
+    if (!window) return Outcome::fail("screenshot needs a window, and this run has none");
+    const std::filesystem::path file = ScriptRunner::unquote(args[0]);
+    const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec))
+        return Outcome::fail("screenshot: there is no folder " + folder.string());
+    auto written = std::make_shared<bool>(false);
+    window->screenshot(file, [written](bool, const std::string&) { *written = true; });
+    return Outcome::wait([written] { return *written; });
+}
+
 }  // namespace
 
 void addWidgetCommands(ScriptRunner& runner, World& world) {
@@ -296,6 +317,7 @@ void addWidgetCommands(ScriptRunner& runner, World& world) {
     add("type", &WidgetCommands::type);
     add("touch", &WidgetCommands::touch);
     add("key", &WidgetCommands::key);
+    add("screenshot", &WidgetCommands::screenshot);
 }
 
 }  // namespace engine

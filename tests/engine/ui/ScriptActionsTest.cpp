@@ -139,6 +139,7 @@ TEST_F(ScriptActionsTest, MistakesInAScriptFailItWithTheLineAndWhatIsWrong) {
         {"drag Jogar 10", "drag takes a widget and DX DY in reference pixels"},
         {"touch tap 0 1 1", "touch takes begin, move or end"},
         {"key Freio down", "key: SDL knows no key named Freio"},
+        {"screenshot menu.png", "screenshot needs a window, and this run has none"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "engine/core/World.h"
@@ -12,10 +15,13 @@
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Window.h"
+#include "engine/platform/Files.h"
+#include "engine/script/ScriptRunner.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScriptActions.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiSystem.h"
 
@@ -131,6 +137,32 @@ TEST_F(UiWindowTest, AMouseClickInTheWindowReachesTheButtonUnderIt) {
         frame();
     }
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiWindowTest, AScriptScreenshotIsThePngOfTheFrameAsShown) {
+    element("Fundo", {480.f, 270.f}, {960.f, 540.f}).addComponent<engine::UiImage>().color = {1.f, 0.f, 0.f, 1.f};
+    const auto folder = std::filesystem::temp_directory_path() / ("boleia-ui-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::ostringstream out;
+    engine::ScriptRunner runner(world, out);
+    engine::addWidgetCommands(runner, world);
+    runner.loadText("screenshot " + (folder / "menu.png").string() + "\nscreenshot " + (folder / "nada/x.png").string());
+    auto status = engine::ScriptRunner::Status::Running;
+    for (int i = 0; i < 10 && status == engine::ScriptRunner::Status::Running; ++i) {
+        status = runner.beforeFrame();
+        frame();
+    }
+    EXPECT_EQ(status, engine::ScriptRunner::Status::Failed);
+    EXPECT_NE(runner.failure().find("script:2: screenshot: there is no folder"), std::string::npos) << runner.failure();
+    const auto bytes = engine::readFile(folder / "menu.png");
+    ASSERT_TRUE(bytes);
+    std::string error;
+    const auto shot = engine::decodeImage(*bytes, error);
+    ASSERT_TRUE(shot) << error;
+    EXPECT_EQ(shot->width, kWidth);
+    EXPECT_TRUE(red(at(*shot, 100, 300)));
+    EXPECT_TRUE(black(at(*shot, 100, 60)));
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -25,15 +25,10 @@ const ImWchar kGlyphs[] = {
     0,
 };
 
-ImFont* loadFont(const char* path) {
-    if (!std::filesystem::exists(path)) {
-        Log::error(std::string("font not found: ") + path +
-                   " (install fonts-dejavu-core); the interface falls back to ImGui's own font");
-        return nullptr;
-    }
+ImFont* loadFont(const char* path, float pixels) {
     ImFontConfig config;
-    config.OversampleH = 2;
-    return ImGui::GetIO().Fonts->AddFontFromFileTTF(path, Overlay::kFontPixels, &config, kGlyphs);
+    config.OversampleH = pixels < 64.f ? 2 : 1;  // large glyphs are smooth enough alone
+    return ImGui::GetIO().Fonts->AddFontFromFileTTF(path, pixels, &config, kGlyphs);
 }
 
 }  // namespace
@@ -44,11 +39,21 @@ Overlay::Overlay(SDL_Window* window, void* glContext) {
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;  // no imgui.ini beside the game
     io.LogFilename = nullptr;
-    regular_ = loadFont(kRegularFont);
-    bold_ = loadFont(kBoldFont);
-    if (!regular_) regular_ = io.Fonts->AddFontDefault();
-    if (!bold_) bold_ = regular_;
-    io.FontDefault = regular_;
+    const char* paths[2] = {kRegularFont, kBoldFont};
+    for (int style = 0; style < 2; ++style) {
+        const bool present = std::filesystem::exists(paths[style]);
+        if (!present)
+            Log::error(std::string("font not found: ") + paths[style] +
+                       " (install fonts-dejavu-core); the interface falls back to ImGui's own font");
+        for (std::size_t size = 0; size < std::size(kFontPixels); ++size) {
+            ImFont* font = present ? loadFont(paths[style], kFontPixels[size]) : nullptr;
+            if (!font) font = style == 0 ? io.Fonts->AddFontDefault() : fonts_[0][size];
+            fonts_[style][size] = font;
+        }
+    }
+    io.FontDefault = fonts_[0][1];
+    // Built now rather than on the first frame, so text can be measured before one.
+    io.Fonts->Build();
     sdlBackend_ = ImGui_ImplSDL2_InitForOpenGL(window, glContext);
     glBackend_ = sdlBackend_ && ImGui_ImplOpenGL3_Init("#version 330 core");
     if (!glBackend_) error_ = "Dear ImGui could not start its SDL and OpenGL backends";
@@ -60,7 +65,12 @@ Overlay::~Overlay() {
     ImGui::DestroyContext(context_);
 }
 
-ImFont* Overlay::font(FontStyle style) const { return style == FontStyle::Bold ? bold_ : regular_; }
+ImFont* Overlay::font(FontStyle style, float pixelSize) const {
+    const auto& sizes = fonts_[style == FontStyle::Bold ? 1 : 0];
+    for (std::size_t i = 0; i < std::size(kFontPixels); ++i)
+        if (kFontPixels[i] >= pixelSize) return sizes[i];
+    return sizes[std::size(kFontPixels) - 1];
+}
 
 void Overlay::handle(const SDL_Event& event) {
     ImGui::SetCurrentContext(context_);

@@ -2,7 +2,10 @@
 // The Dear ImGui context of the window: its fonts (DejaVu Sans, regular and bold, with
 // the letters Portuguese needs and the typographic marks “ ” – … €) and the SDL and
 // OpenGL backends. Each drawn frame: begin, run the renderer's drawers, draw.
+// Text scaled up from a small rasterisation blurs, so each style is rasterised at a few
+// sizes and a caller takes the one for the size it draws at.
 #include <functional>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,8 +21,7 @@ enum class FontStyle { Regular, Bold };
 
 class Overlay {
 public:
-    // Size the fonts are rasterised at; drawing text smaller scales them down cleanly.
-    static constexpr float kFontPixels = 48.f;
+    static constexpr float kFontPixels[] = {24.f, 48.f, 96.f};
 
     Overlay(SDL_Window* window, void* glContext);
     ~Overlay();
@@ -27,15 +29,16 @@ public:
     Overlay& operator=(const Overlay&) = delete;
 
     const std::string& error() const { return error_; }
-    ImFont* font(FontStyle style) const;
+    // The smallest rasterisation at least `pixelSize` high (the largest beyond them);
+    // drawing it at `pixelSize` only ever scales it down. The regular 48 is ImGui's default.
+    ImFont* font(FontStyle style, float pixelSize) const;
     void handle(const SDL_Event& event);
     // Returns the draw calls it issued.
     int draw(const std::vector<std::pair<int, std::function<void()>>>& drawers);
 
 private:
     ImGuiContext* context_ = nullptr;
-    ImFont* regular_ = nullptr;
-    ImFont* bold_ = nullptr;
+    ImFont* fonts_[2][std::size(kFontPixels)] = {};
     bool sdlBackend_ = false;
     bool glBackend_ = false;
     std::string error_;

@@ -60,7 +60,8 @@ public:
     // Writes the next frame drawn to a PNG at `path`; `done` hears whether it worked.
     void screenshot(std::filesystem::path path, ScreenshotDone done = {});
 
-    ImFont* font(FontStyle style = FontStyle::Regular) const { return overlay_->font(style); }
+    // The font to draw text `pixelSize` high with (see Overlay::font).
+    ImFont* font(FontStyle style, float pixelSize) const { return overlay_->font(style, pixelSize); }
 
 private:
     friend class Renderer;

@@ -24,7 +24,7 @@ int lightPixels(const engine::Image& image, int x0, int y0, int x1, int y1) {
 TEST_F(RenderWindow, AnOverlayDrawerWritesTextOverTheScene) {
     box({0, 0, 5}, paint({1, 0, 0, 1}));
     const int id = renderer().addOverlayDrawer([this] {
-        ImGui::GetForegroundDrawList()->AddText(window->font(engine::FontStyle::Bold), 24.f, ImVec2(8, 4),
+        ImGui::GetForegroundDrawList()->AddText(window->font(engine::FontStyle::Bold, 24.f), 24.f, ImVec2(8, 4),
                                                 IM_COL32_WHITE, "Caminhão");
     });
     engine::Image image = frame();
@@ -39,14 +39,22 @@ TEST_F(RenderWindow, AnOverlayDrawerWritesTextOverTheScene) {
 }
 
 TEST_F(RenderWindow, TheFontsHoldEveryLetterThePortugueseInterfaceUses) {
-    for (engine::FontStyle style : {engine::FontStyle::Regular, engine::FontStyle::Bold}) {
-        ImFont* font = window->font(style);
-        ASSERT_NE(font, nullptr);
-        for (ImWchar c : {u'ã', u'õ', u'ç', u'é', u'ê', u'á', u'à', u'ó', u'ô', u'ú', u'í', u'Ç', u'Ã',
-                          u'“', u'”', u'–', u'…', u'€'})
-            EXPECT_NE(font->FindGlyphNoFallback(c), nullptr) << "U+" << std::hex << c;
-    }
-    EXPECT_NE(window->font(engine::FontStyle::Bold), window->font(engine::FontStyle::Regular));
+    for (engine::FontStyle style : {engine::FontStyle::Regular, engine::FontStyle::Bold})
+        for (float size : engine::Overlay::kFontPixels) {
+            ImFont* font = window->font(style, size);
+            ASSERT_NE(font, nullptr);
+            for (ImWchar c : {u'ã', u'õ', u'ç', u'é', u'ê', u'á', u'à', u'ó', u'ô', u'ú', u'í', u'Ç', u'Ã',
+                              u'“', u'”', u'–', u'…', u'€'})
+                EXPECT_NE(font->FindGlyphNoFallback(c), nullptr) << "U+" << std::hex << c << " at " << size;
+        }
+    EXPECT_NE(window->font(engine::FontStyle::Bold, 24.f), window->font(engine::FontStyle::Regular, 24.f));
+}
+
+TEST_F(RenderWindow, TextIsDrawnFromARasterisationNoSmallerThanItsSize) {
+    const std::pair<float, float> cases[] = {{10.f, 24.f}, {24.f, 24.f}, {30.f, 48.f}, {80.f, 96.f}, {300.f, 96.f}};
+    for (auto [asked, baked] : cases)
+        EXPECT_FLOAT_EQ(window->font(engine::FontStyle::Regular, asked)->FontSize, baked) << asked;
+    EXPECT_FLOAT_EQ(ImGui::GetIO().FontDefault->FontSize, 48.f);  // for plain ImGui calls
 }
 
 TEST_F(RenderWindow, AScreenshotIsAPngOfTheFrameAsShown) {

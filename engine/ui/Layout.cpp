@@ -15,18 +15,23 @@ glm::mat3 translation(Vec2 t) {
     return m;
 }
 
-glm::mat3 rotationScale(float radians, Vec2 scale) {
-    const float c = std::cos(radians), s = std::sin(radians);
+glm::mat3 rotationScale(const Transform& t) {
+    const Vec2 scale(t.localScale());
+    // The turn about the screen's normal (counter-clockwise positive) is where the
+    // rotation takes the x axis.
+    float c = 1.f, s = 0.f;
+    if (t.localRotation() != kIdentity) {
+        const Vec3 x = t.localRotation() * axis::right;
+        const float length = std::hypot(x.x, x.y);
+        if (length > 0.f) {
+            c = x.x / length;
+            s = x.y / length;
+        }
+    }
     glm::mat3 m(1.f);
     m[0] = glm::vec3(c * scale.x, s * scale.x, 0.f);
     m[1] = glm::vec3(-s * scale.y, c * scale.y, 0.f);
     return m;
-}
-
-// The turn about the screen's normal; positive turns counter-clockwise.
-float screenTurn(const Transform& t) {
-    const Vec3 x = t.localRotation() * axis::right;
-    return std::atan2(x.y, x.x);
 }
 
 }  // namespace
@@ -60,7 +65,7 @@ Placement Placement::child(const GameObject& object) const {
     const Vec2 pivotAt = lowAnchor + (highAnchor - lowAnchor) * rt->pivot + rt->anchoredPosition;
     const Transform& t = object.transform();
     Placement out;
-    out.toScreen = toScreen * translation(pivotAt) * rotationScale(screenTurn(t), Vec2(t.localScale()));
+    out.toScreen = toScreen * translation(pivotAt) * rotationScale(t);
     out.rect = {-size * rt->pivot, size};
     return out;
 }

@@ -89,15 +89,22 @@ std::vector<Canvas*> UiSystem::roots() const {
     return out;
 }
 
-void UiSystem::visit(Canvas& canvas, const std::function<void(GameObject&, const Placement&)>& fn) const {
-    const std::function<void(GameObject&, const Placement&)> walk = [&](GameObject& object, const Placement& at) {
-        fn(object, at);
-        for (Transform* child : std::vector<Transform*>(object.transform().children())) {
-            GameObject& c = child->gameObject();
-            if (c.activeInHierarchy()) walk(c, at.child(c));
-        }
-    };
-    if (auto root = place(canvas.gameObject())) walk(canvas.gameObject(), *root);
+namespace {
+
+template <class Fn>
+void walk(GameObject& object, const Placement& at, Fn& fn) {
+    fn(object, at);
+    for (Transform* child : object.transform().children()) {
+        GameObject& c = child->gameObject();
+        if (c.activeInHierarchy()) walk(c, at.child(c), fn);
+    }
+}
+
+}  // namespace
+
+template <class Fn>
+void UiSystem::visit(Canvas& canvas, Fn&& fn) const {
+    if (auto root = place(canvas.gameObject())) walk(canvas.gameObject(), *root, fn);
 }
 
 GameObject* UiSystem::raycast(Vec2 screen) const {
@@ -105,8 +112,12 @@ GameObject* UiSystem::raycast(Vec2 screen) const {
     for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
         GameObject* hit = nullptr;  // the last one drawn wins
         visit(**canvas, [&](GameObject& object, const Placement& at) {
-            for (const Graphic* g : object.getComponents<Graphic>())
-                if (g->raycastTarget && g->isActiveAndEnabled() && at.contains(screen)) hit = &object;
+            for (const auto& c : object.components())
+                if (const auto* g = dynamic_cast<const Graphic*>(c.get());
+                    g && g->raycastTarget && g->isActiveAndEnabled() && at.contains(screen)) {
+                    hit = &object;
+                    break;
+                }
         });
         if (hit) return hit;
     }

@@ -65,7 +65,10 @@ private:
     void removeCanvas(Canvas& canvas);
     // Shown root canvases, in drawing order.
     std::vector<Canvas*> roots() const;
-    void visit(Canvas& canvas, const std::function<void(GameObject&, const Placement&)>& fn) const;
+    // Calls fn(object, placement) for the canvas and every shown object under it, parents
+    // before children, in drawing order.
+    template <class Fn>
+    void visit(Canvas& canvas, Fn&& fn) const;
 
     void press(const Touch& touch);
     void drag(const Touch& touch, Finger& finger);

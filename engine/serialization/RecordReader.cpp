@@ -50,7 +50,7 @@ public:
 
     Graph run() {
         if (u8() != static_cast<std::uint8_t>(RecordType::SerializedStreamHeader))
-            fail("no serialization header");
+            failAt(0, "no serialization header");
         graph_.root = i32();
         if (i32() != -1) fail("header id is not -1");
         if (i32() != 1 || i32() != 0) fail("format version is not 1.0");

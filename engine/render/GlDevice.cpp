@@ -42,7 +42,7 @@ GlDevice::GlDevice() {
         !depth_.build(shaders::kDepthVertex, shaders::kDepthFragment, error_))
         return;
     litUniforms_ = {lit_.uniform("uWorldToClip"), lit_.uniform("uShadowMatrix"),
-                    lit_.uniform("uColor"),       lit_.uniform("uMainTexture"),
+                    lit_.uniform("uShadowNormalOffset"), lit_.uniform("uColor"),       lit_.uniform("uMainTexture"),
                     lit_.uniform("uEmission"),    lit_.uniform("uToLight"),
                     lit_.uniform("uLightColor"),  lit_.uniform("uAmbient"),
                     lit_.uniform("uShadowMode"),  lit_.uniform("uShadowStrength"),
@@ -219,6 +219,7 @@ void GlDevice::drawScene(const DrawList& list, const Mat4& worldToClip, const Sc
     const auto& u = litUniforms_;
     glUniformMatrix4fv(u.worldToClip, 1, GL_FALSE, &worldToClip[0][0]);
     glUniformMatrix4fv(u.shadowMatrix, 1, GL_FALSE, &light.shadowMatrix[0][0]);
+    glUniform1f(u.shadowNormalOffset, light.shadowNormalOffset);
     glUniform3f(u.toLight, light.toLight.x, light.toLight.y, light.toLight.z);
     glUniform3f(u.lightColor, light.lightColor.x, light.lightColor.y, light.lightColor.z);
     glUniform3f(u.ambient, light.ambient.x, light.ambient.y, light.ambient.z);

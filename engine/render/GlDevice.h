@@ -34,6 +34,7 @@ struct SceneLighting {
     ShadowQuality shadows = ShadowQuality::Disable;
     float shadowStrength = 0.f;
     Mat4 shadowMatrix{1.f};
+    float shadowNormalOffset = 0.f;  // metres
 };
 
 class GlDevice {
@@ -85,7 +86,7 @@ private:
     GlProgram lit_{lifetime_};
     GlProgram depth_{lifetime_};
     struct {
-        GLint worldToClip, shadowMatrix, color, mainTexture, emission, toLight, lightColor, ambient,
+        GLint worldToClip, shadowMatrix, shadowNormalOffset, color, mainTexture, emission, toLight, lightColor, ambient,
             shadowMode, shadowStrength, shadowMap;
     } litUniforms_{};
     GLint depthWorldToClip_ = -1;

@@ -13,6 +13,7 @@ layout(location = 4) in mat4 aModel;
 layout(location = 8) in mat3 aNormalMatrix;
 uniform mat4 uWorldToClip;
 uniform mat4 uShadowMatrix;
+uniform float uShadowNormalOffset;  // metres: lifts the lookup off the surface, against acne
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
@@ -23,7 +24,8 @@ void main() {
     vNormal = aNormalMatrix * aNormal;
     vUv = aUv;
     vColor = aColor;
-    vShadow = uShadowMatrix * world;
+    vec3 n = normalize(vNormal);
+    vShadow = uShadowMatrix * (world + vec4(n * uShadowNormalOffset, 0.0));
 }
 )";
 

@@ -164,6 +164,7 @@ void Renderer::drawShadows(const std::vector<DrawItem>& items, const Camera* vie
     window_->device().drawShadowMap(list_, sunClip, mode);
     // Clip space to shadow-map coordinates happens in the shader.
     shadowMatrix_ = sunClip;
+    shadowTexel_ = texel;
     shadowMode_ = mode;
     shadowStrength_ = std::clamp(sun.shadowStrength(), 0.f, 1.f);
 }
@@ -200,6 +201,7 @@ void Renderer::drawCamera(const Camera& camera, const std::vector<DrawItem>& ite
     lighting.shadows = shadowMode_;
     lighting.shadowStrength = shadowStrength_;
     lighting.shadowMatrix = shadowMatrix_;
+    lighting.shadowNormalOffset = shadowTexel_ * 1.5f;
     gl.drawScene(list_, worldToClip, lighting);
     ++stats_.camerasDrawn;
 }

@@ -94,6 +94,7 @@ private:
     Mat4 shadowMatrix_{1.f};
     ShadowQuality shadowMode_ = ShadowQuality::Disable;
     float shadowStrength_ = 0.f;
+    float shadowTexel_ = 0.f;  // metres a shadow-map texel covers
 };
 
 }  // namespace engine

@@ -13,11 +13,6 @@ int keyCode(std::string_view name) {
 
 }  // namespace
 
-std::string Input::canonicalKeyName(std::string_view name) {
-    const int code = keyCode(name);
-    return code == SDLK_UNKNOWN ? std::string() : std::string(SDL_GetKeyName(code));
-}
-
 bool Input::contains(const std::vector<int>& keys, int key) {
     return std::find(keys.begin(), keys.end(), key) != keys.end();
 }

@@ -6,7 +6,6 @@
 // A finger that goes down and up between two frames still shows one frame as Began
 // and the next as Ended; a key tapped between two frames is likewise pressed one frame
 // and released the next. Nothing injected is lost.
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -52,9 +51,6 @@ public:
     // False (and nothing queued) for a name SDL does not know.
     bool setKey(std::string_view name, bool down);
     void setAcceleration(Vec3 g) { acceleration_ = g; }
-
-    // The SDL name of a key ("w" -> "W"); empty for a name that names no key.
-    static std::string canonicalKeyName(std::string_view name);
 
 private:
     struct FingerEvent {

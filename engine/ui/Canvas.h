@@ -23,8 +23,6 @@ public:
     float scaleFactor() const { return scaleFor(screenSize()); }
     // The canvas's own rectangle in reference units.
     Vec2 size() const;
-    // Screen pixels for a point of the reference layout.
-    Vec2 referenceToScreen(Vec2 reference) const { return reference * scaleFactor(); }
 
     void onEnable() override;
     void onDisable() override;

@@ -37,8 +37,7 @@ void append(std::vector<TextRun>& runs, std::string_view text, Color color) {
     else runs.push_back({std::string(text), color});
 }
 
-}  // namespace
-
+// A colour named in a tag ("red", "#ff8000"); false for one it does not know.
 bool parseTagColor(std::string_view name, Color& color) {
     if (!name.empty() && name.front() == '#') {
         const std::string_view hex = name.substr(1);
@@ -63,6 +62,8 @@ bool parseTagColor(std::string_view name, Color& color) {
         }
     return false;
 }
+
+}  // namespace
 
 std::vector<TextRun> parseRichText(std::string_view text, Color base) {
     constexpr std::string_view kOpen = "<color=", kClose = "</color>";

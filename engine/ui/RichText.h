@@ -18,7 +18,5 @@ struct TextRun {
 
 // Runs of one colour, in order; text outside any tag has `base`.
 std::vector<TextRun> parseRichText(std::string_view text, Color base);
-// A colour named in a tag ("red", "#ff8000"), false for one it does not know.
-bool parseTagColor(std::string_view name, Color& color);
 
 }  // namespace engine

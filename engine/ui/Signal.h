@@ -22,7 +22,6 @@ public:
         listeners_.push_back({std::move(listener), owner.lifetime().watch(), true});
     }
     void removeAllListeners() { listeners_.clear(); }
-    std::size_t listenerCount() const { return listeners_.size(); }
 
     void invoke(Args... args) const {
         const std::vector<Entry> now = listeners_;

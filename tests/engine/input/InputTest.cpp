@@ -106,10 +106,12 @@ TEST_F(InputTest, AKeyTappedBetweenFramesIsPressedOneFrameAndReleasedTheNext) {
     EXPECT_FALSE(input.keyHeld("W"));
 }
 
-TEST_F(InputTest, KeyNamesAreSdlsAndAnUnknownNameIsRefused) {
-    EXPECT_EQ(engine::Input::canonicalKeyName("left"), "Left");
-    EXPECT_EQ(engine::Input::canonicalKeyName("escape"), "Escape");
-    EXPECT_EQ(engine::Input::canonicalKeyName("Brake"), "");
+TEST_F(InputTest, KeyNamesAreSdlsInAnyCaseAndAnUnknownNameIsRefused) {
+    input.setKey("left", true);
+    input.setKey("ESCAPE", true);
+    frame();
+    EXPECT_TRUE(input.keyHeld("Left"));
+    EXPECT_TRUE(input.keyHeld("Escape"));
     EXPECT_FALSE(input.setKey("Brake", true));
     EXPECT_FALSE(input.keyHeld("Brake"));
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -19,6 +20,7 @@
 #include "engine/script/ScriptRunner.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScriptActions.h"
@@ -120,6 +122,51 @@ TEST_F(UiWindowTest, ImagesLandWhereTheLayoutPutsThemWithTheirPicturesUpright) {
     EXPECT_TRUE(white(at(image, 600, 135)));
 }
 
+void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
+
+SDL_Event mouse(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+}
+
+TEST_F(UiWindowTest, AFieldClickedInTheWindowTakesTypingAndEndsItsEditOnReturn) {
+    auto& object = element("Url", {960.f, 540.f}, {1200.f, 150.f});
+    object.addComponent<engine::UiImage>().color = {0.2f, 0.2f, 0.2f, 1.f};
+    auto& field = object.addComponent<engine::InputField>();
+    std::vector<std::string> ended;
+    field.onEndEdit.addListener([&](const std::string& t) { ended.push_back(t); });
+    frame();
+    push(mouse(SDL_MOUSEBUTTONDOWN, kWidth / 2, kHeight / 2));
+    frame();
+    push(mouse(SDL_MOUSEBUTTONUP, kWidth / 2, kHeight / 2));
+    frame();
+    ASSERT_TRUE(field.focused());
+    frame();  // the edit box takes the keyboard
+    SDL_Event typed{};
+    typed.type = SDL_TEXTINPUT;
+    std::snprintf(typed.text.text, sizeof typed.text.text, "%s", "pele ção");
+    push(typed);
+    frame();
+    for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        SDL_Event key{};
+        key.type = type;
+        key.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        key.key.keysym.sym = SDLK_RETURN;
+        key.key.keysym.scancode = SDL_SCANCODE_RETURN;
+        push(key);
+        frame();
+    }
+    frame();
+    EXPECT_EQ(field.text(), "pele ção");
+    EXPECT_EQ(ended, std::vector<std::string>{"pele ção"});
+    EXPECT_FALSE(field.focused());
+}
+
 TEST_F(UiWindowTest, AMouseClickInTheWindowReachesTheButtonUnderIt) {
     auto& object = element("Jogar", {960.f, 540.f}, {300.f, 150.f});
     object.addComponent<engine::UiImage>();
@@ -127,13 +174,7 @@ TEST_F(UiWindowTest, AMouseClickInTheWindowReachesTheButtonUnderIt) {
     object.addComponent<engine::Button>().onClick.addListener([&] { ++clicks; });
     frame();
     for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = kWidth / 2;
-        e.button.y = kHeight / 2;
-        e.button.windowID = 0;
-        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+        push(mouse(type, kWidth / 2, kHeight / 2));
         frame();
     }
     EXPECT_EQ(clicks, 1);

@@ -285,6 +285,14 @@ void GlDevice::presentScene(glm::ivec2 windowSize) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+GLenum GlDevice::takeError() {
+    const GLenum first = glGetError();
+    if (first != GL_NO_ERROR)
+        while (glGetError() != GL_NO_ERROR) {
+        }
+    return first;
+}
+
 Image GlDevice::readPixels(GLuint framebuffer, glm::ivec2 size) {
     Image image(size.x, size.y, 0);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);

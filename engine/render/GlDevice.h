@@ -72,6 +72,9 @@ public:
     // Pixels of `framebuffer` (0: the back buffer), top row first.
     Image readPixels(GLuint framebuffer, glm::ivec2 size);
 
+    // The first OpenGL error raised since the last call, 0 for none.
+    GLenum takeError();
+
     int drawCalls() const { return drawCalls_; }
     int shadowDrawCalls() const { return shadowDrawCalls_; }
     int instancesDrawn() const { return instancesDrawn_; }

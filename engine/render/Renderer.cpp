@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Frustum.h"
@@ -122,6 +123,11 @@ void Renderer::endFrame() {
     stats_.drawCalls = gl.drawCalls() + stats_.overlayDrawCalls;
     stats_.shadowDrawCalls = gl.shadowDrawCalls();
     stats_.instancesDrawn = gl.instancesDrawn();
+    stats_.openGlError = gl.takeError();
+    if (stats_.openGlError && !reportedGlError_) {
+        reportedGlError_ = true;  // once: a fault that repeats every frame would flood the log
+        Log::error("OpenGL error " + std::to_string(stats_.openGlError) + " while drawing a frame");
+    }
     window_->finishFrame();
 }
 

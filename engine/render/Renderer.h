@@ -29,6 +29,7 @@ struct FrameStats {
     int overlayDrawCalls = 0;
     int camerasDrawn = 0;
     int instancesDrawn = 0;
+    unsigned openGlError = 0;  // the first error OpenGL raised in the frame, 0 for none
 };
 
 class Renderer : public Module {
@@ -95,6 +96,7 @@ private:
     ShadowQuality shadowMode_ = ShadowQuality::Disable;
     float shadowStrength_ = 0.f;
     float shadowTexel_ = 0.f;  // metres a shadow-map texel covers
+    bool reportedGlError_ = false;
 };
 
 }  // namespace engine

@@ -56,6 +56,7 @@ protected:
         engine::Image out;
         window->captureNextFrame([&](const engine::Image& image) { out = image; });
         world.frame(1.f / 60.f);
+        EXPECT_EQ(renderer().lastFrame().openGlError, 0u);
         return out;
     }
 

@@ -13,7 +13,7 @@ struct PointerEvent {
     Vec2 position{0.f};
     Vec2 delta{0.f};          // movement since this finger's previous event
     Vec2 pressPosition{0.f};  // where the finger went down
-    Canvas* canvas = nullptr; // the canvas of the widget the finger pressed
+    Canvas* canvas = nullptr; // the canvas of the widget pressed; null for none
 };
 
 }  // namespace engine

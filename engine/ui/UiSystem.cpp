@@ -73,9 +73,7 @@ void UiSystem::endFrame() {
     });
 }
 
-void UiSystem::addCanvas(Canvas& canvas) {
-    canvases_.emplace_back(&canvas);
-}
+void UiSystem::addCanvas(Canvas& canvas) { canvases_.emplace_back(&canvas); }
 
 void UiSystem::removeCanvas(Canvas& canvas) {
     std::erase_if(canvases_, [&](const Ref<Canvas>& c) { return !c || c.get() == &canvas; });
@@ -174,12 +172,12 @@ void UiSystem::press(const Touch& touch) {
     Finger f{touch.fingerId, pressed, target<DragHandler, EndDragHandler>(hit), touch.position, touch.position,
              hit ? rootCanvas(*hit) : nullptr, false};
     fingers_.push_back(f);
-    const PointerEvent event{touch.fingerId, touch.position, Vec2(0.f), touch.position, f.canvas};
+    const PointerEvent event{touch.fingerId, touch.position, Vec2(0.f), touch.position, f.canvas.get()};
     deliver<PointerDownHandler>(pressed, [&](PointerDownHandler& h) { h.onPointerDown(event); });
 }
 
 void UiSystem::drag(const Touch& touch, Finger& f) {
-    const PointerEvent event{f.id, touch.position, touch.position - f.lastPosition, f.pressPosition, f.canvas};
+    const PointerEvent event{f.id, touch.position, touch.position - f.lastPosition, f.pressPosition, f.canvas.get()};
     f.lastPosition = touch.position;
     f.moved = true;
     deliver<DragHandler>(f.dragged.get(), [&](DragHandler& h) { h.onDrag(event); });
@@ -188,7 +186,7 @@ void UiSystem::drag(const Touch& touch, Finger& f) {
 void UiSystem::release(const Touch& touch, Finger& finger) {
     const Finger f = finger;
     std::erase_if(fingers_, [&](const Finger& x) { return x.id == f.id; });
-    const PointerEvent event{f.id, touch.position, touch.position - f.lastPosition, f.pressPosition, f.canvas};
+    const PointerEvent event{f.id, touch.position, touch.position - f.lastPosition, f.pressPosition, f.canvas.get()};
     GameObject* pressed = f.pressed.get();
     deliver<PointerUpHandler>(pressed, [&](PointerUpHandler& h) { h.onPointerUp(event); });
     if (pressed && within(raycast(touch.position), pressed))

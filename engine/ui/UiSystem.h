@@ -57,7 +57,7 @@ private:
         Ref<GameObject> dragged;
         Vec2 pressPosition;
         Vec2 lastPosition;
-        Canvas* canvas;
+        Ref<Canvas> canvas;
         bool moved;
     };
 

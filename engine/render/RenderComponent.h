@@ -34,7 +34,7 @@ public:
     void onDisable() override;
 
 protected:
-    RenderComponent(bool shadows) : castShadows_(shadows), receiveShadows_(shadows) {}
+    explicit RenderComponent(bool shadows) : castShadows_(shadows), receiveShadows_(shadows) {}
     DrawItem itemFor(const Mesh& mesh, std::uint32_t subMesh, const Mat4& model) const;
 
 private:

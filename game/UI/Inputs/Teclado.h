@@ -1,0 +1,69 @@
+#pragma once
+// Desktop keys for the driving interface. Keys never reach the truck directly: each
+// one puts a finger of its own on the widget a player would touch (held while the key
+// is held, or a tap), so every rule of the interface still applies: the pedal springs
+// back once W lifts, a hidden or disabled widget ignores its key, the wheel turns only
+// as far as a finger could turn it. The arrow keys drive whichever steering scheme is
+// shown: they circle a finger round the steering wheel, hold an arrow button, or tilt
+// the device. On foot the same keys walk the joystick.
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Types.h"
+
+namespace engine {
+class Input;
+}
+
+namespace game {
+
+class CanvasConfig;
+
+class Teclado : public engine::Component {
+public:
+    engine::Ref<CanvasConfig> canvasConfig;  // the pedal, engine, signal and gear widgets are its own
+    engine::Ref<engine::GameObject> Freio;        // brake widget, held
+    engine::Ref<engine::GameObject> TrocarCam;    // camera button
+    engine::Ref<engine::GameObject> Pausar;       // pause button
+    engine::Ref<engine::GameObject> Continuar;    // resume button of the pause panel
+    engine::Ref<engine::GameObject> SairVeiculo;  // leave-the-cab button
+    engine::Ref<engine::GameObject> Esquerda;     // arrow buttons of the arrow scheme
+    engine::Ref<engine::GameObject> Direita;
+    engine::Ref<engine::GameObject> Pular;        // on-foot jump button, held
+    engine::Ref<engine::GameObject> Correr;       // on-foot sprint button, held
+    float voltaVolante = 400.f;  // how fast a key circles the finger round the wheel, degrees per second
+
+    void update() override;
+    void onDisable() override;
+
+private:
+    // One finger a key holds on a widget.
+    struct Dedo {
+        int id;
+        bool down = false;
+        engine::Vec2 at{0.f};
+    };
+
+    engine::Input& input() const;
+    // Puts the finger down at `at` while `wanted`, moves it there while it stays down,
+    // lifts it once not wanted.
+    void hold(Dedo& finger, bool wanted, engine::Vec2 at);
+    void tap(int id, engine::GameObject* widget);
+    void tapAt(int id, engine::Vec2 at);
+    bool held(std::initializer_list<std::string_view> keys) const;
+    bool pressed(std::string_view key) const;
+
+    void pedal();
+    void steering();
+    void gears();
+    void walking();
+
+    Dedo pedal_{1001}, freio_{1002}, esquerda_{1003}, direita_{1004}, volante_{1005},
+        joystick_{1006}, pular_{1007}, correr_{1008};
+    float wheelTurn_ = 0.f;  // where the finger is on the wheel, degrees clockwise from the top
+    float tilt_ = 0.f;       // the tilt the keys last set
+};
+
+}  // namespace game

@@ -114,7 +114,7 @@ void LoadPartes::LoadColors() {
 }
 
 engine::Routine LoadPartes::LoadTexture(std::string url) {
-    co_await CarregarSkin(world(), MatBody, std::move(url));
+    return CarregarSkin(world(), MatBody, std::move(url));
 }
 
 void LoadPartes::ChangeSizeLameiro(float SizeY) {

@@ -364,7 +364,9 @@ TEST(CanvasConfigTest, TheTurnSignalButtonsDisableTheOneInUse) {
 
 TEST(CanvasConfigTest, TheCameraButtonShowsTheRightMirrorOnlyInTheCabAndOnlyWhenAsked) {
     for (const int mirror : {0, 1}) {
-        HudScene scene({{{"showMirror", mirror}}});
+        HudOptions options;
+        if (mirror == 1) options.store["showMirror"] = 1;  // absent, the mirror stays off
+        HudScene scene(options);
         begin(scene);
         scene.tap("TrocarCam");
         EXPECT_TRUE(scene.hud().camInterna);

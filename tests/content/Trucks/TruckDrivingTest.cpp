@@ -1,5 +1,6 @@
 // The authored tuning of every truck on flat ground: full throttle forward reaches a
-// shown 60 within about 25 s, and the brake stops it from there within about 6 s.
+// shown 60 within about 25 s through the gear bands, the brake stops it from there
+// within about 6 s, and full lock at speed keeps it on its wheels.
 #include <gtest/gtest.h>
 
 #include "content/Trucks/TruckCatalogue.h"
@@ -13,49 +14,74 @@ namespace {
 
 using engine::GameObject;
 
-class TruckDriving : public ::testing::TestWithParam<int> {};
+constexpr float kFrame = 1.f / 50.f;
 
-TEST_P(TruckDriving, ReachesSixtyAndStopsFromIt) {
-    boleia::testing::TempDataFolder folder;
-    std::string error;
-    const auto catalogue = TruckCatalogue::load(TruckCatalogue::defaultFolder(), error);
-    ASSERT_TRUE(catalogue) << error;
-    engine::World world;
-    GameObject& floor = world.createObject("Chao");
-    floor.addComponent<engine::BoxCollider>().setSize({60.f, 1.f, 2000.f});
-    floor.transform().setLocalPosition({0, -0.5f, 900.f});
-    GameObject& truck = world.instantiate(*catalogue->trucks()[static_cast<std::size_t>(GetParam())]->truckComplete);
-    auto& move = *truck.getComponent<game::CaminhaoMove>();
-    move.Combustivel = 100.f;
-    constexpr float kFrame = 1.f / 50.f;
-    for (int i = 0; i < 100; ++i) world.frame(kFrame);  // settle on the springs
-
-    move.EngineOn = true;
-    move.MarchaAtual = game::Marchas::Frente;
-    move.ComandosMoveY = 1.f;
-    float seconds = 0.f;
-    std::string gears;
-    while (move.Velocity < 60.f && seconds < 40.f) {
-        world.frame(kFrame);
-        seconds += kFrame;
-        if (gears.empty() || !gears.ends_with(move.MarchasAtual)) gears += " " + move.MarchasAtual;
+class TruckDriving : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        std::string error;
+        catalogue = TruckCatalogue::load(TruckCatalogue::defaultFolder(), error);
+        ASSERT_TRUE(catalogue) << error;
+        GameObject& floor = world.createObject("Chao");
+        floor.addComponent<engine::BoxCollider>().setSize({400.f, 1.f, 2000.f});
+        floor.transform().setLocalPosition({0, -0.5f, 900.f});
+        GameObject& truck = world.instantiate(*catalogue->trucks()[static_cast<std::size_t>(GetParam())]->truckComplete);
+        root = &truck;
+        move = truck.getComponent<game::CaminhaoMove>();
+        move->Combustivel = 100.f;
+        run(2.f);  // settle on the springs
+        move->EngineOn = true;
+        move->MarchaAtual = game::Marchas::Frente;
     }
-    RecordProperty("secondsTo60", std::to_string(seconds));
+
+    void run(float seconds) {
+        for (float t = 0; t < seconds; t += kFrame) world.frame(kFrame);
+    }
+    // Seconds of full throttle until the shown speed reaches `speed`, at most 40.
+    float accelerateTo(float speed) {
+        move->ComandosMoveY = 1.f;
+        float seconds = 0.f;
+        while (move->Velocity < speed && seconds < 40.f) {
+            world.frame(kFrame);
+            seconds += kFrame;
+            if (gears.empty() || !gears.ends_with(move->MarchasAtual)) gears += " " + move->MarchasAtual;
+        }
+        return seconds;
+    }
+
+    boleia::testing::TempDataFolder folder;
+    std::unique_ptr<TruckCatalogue> catalogue;
+    engine::World world;
+    GameObject* root = nullptr;
+    game::CaminhaoMove* move = nullptr;
+    std::string gears;
+};
+
+TEST_P(TruckDriving, ReachesSixtyThroughTheGearsAndStopsFromIt) {
+    const float seconds = accelerateTo(60.f);
     EXPECT_LE(seconds, 30.f) << "gears:" << gears;
     EXPECT_GE(seconds, 10.f) << "gears:" << gears;
+    EXPECT_TRUE(gears.starts_with(" Marcha 1 Marcha 2 Marcha 3")) << gears;
 
-    move.ComandosMoveY = 0.f;
-    move.Freiando(true);
+    move->ComandosMoveY = 0.f;
+    move->Freiando(true);
     float braking = 0.f;
-    while (move.Velocity > 1.f && braking < 20.f) {
+    while (move->Velocity > 1.f && braking < 20.f) {
         world.frame(kFrame);
         braking += kFrame;
     }
-    RecordProperty("secondsToStop", std::to_string(braking));
     EXPECT_LE(braking, 7.f);
     EXPECT_GE(braking, 2.f);
-    std::cout << "truck " << GetParam() << ": 60 in " << seconds << " s through" << gears << ", stops in "
-              << braking << " s\n";
+    RecordProperty("secondsTo60", std::to_string(seconds));
+    RecordProperty("secondsToStop", std::to_string(braking));
+}
+
+TEST_P(TruckDriving, FullLockAtSpeedKeepsItOnItsWheels) {
+    accelerateTo(60.f);
+    move->ComandosMoveX = 1.f;
+    run(4.f);
+    EXPECT_GT(root->transform().up().y, 0.9f);
+    EXPECT_GT(move->Velocity, 20.f);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTruck, TruckDriving, ::testing::Range(0, 6));

@@ -1,0 +1,41 @@
+#pragma once
+// Ray and shape casts through Bullet that see only what the caller may see: the masked
+// layers, triggers only when asked, never the ignored object. Internal to physics.
+#include <optional>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/math/Types.h"
+#include "engine/physics/LayerMask.h"
+
+namespace engine {
+
+class Collider;
+
+struct QueryFilter {
+    LayerMask layers = kAllLayers;
+    bool hitTriggers = false;
+    const btCollisionObject* ignore = nullptr;
+    // Shape casts only: pass surfaces that do not face the motion, such as one the shape
+    // already touches and moves away from.
+    bool onlyFacing = false;
+};
+
+struct QueryHit {
+    float fraction = 0.f;  // of the way from start to end
+    Vec3 point{0.f};
+    Vec3 normal{0.f};
+    Collider* collider = nullptr;
+    const btCollisionObject* object = nullptr;
+};
+
+std::optional<QueryHit> castRay(const btCollisionWorld& world, const Vec3& from, const Vec3& to,
+                                const QueryFilter& filter);
+std::optional<QueryHit> castShape(const btCollisionWorld& world, const btConvexShape& shape,
+                                  const Vec3& from, const Vec3& to, const QueryFilter& filter);
+// How far, and which way, `object` must move to leave the collider it sinks deepest
+// into; nothing when it overlaps none.
+std::optional<Vec3> deepestPenetration(btCollisionWorld& world, btCollisionObject& object,
+                                       const QueryFilter& filter);
+
+}  // namespace engine

@@ -10,10 +10,13 @@
 #include "content/Scenes/Scenes.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/SdlInput.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/render/Window.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/ui/ScriptActions.h"
+#include "engine/ui/UiSystem.h"
 
 namespace {
 
@@ -26,6 +29,7 @@ int run(const app::Options& options) {
     engine::World world(options.seed);
     content::registerScenes(world);
     std::unique_ptr<engine::Window> window;  // closes before the world goes
+    std::unique_ptr<engine::SdlInput> fingersAndKeys;  // and its input before it
     if (!options.headless) {
         std::string error;
         window = engine::Window::open(world, {1280, 720, "Boleia"}, &error);
@@ -34,7 +38,11 @@ int run(const app::Options& options) {
                       << "boleia: --headless runs the game without one\n";
             return 1;
         }
+        fingersAndKeys = std::make_unique<engine::SdlInput>(world.module<engine::Input>(),
+                                                            engine::Vec2(window->size()));
+        window->addEventListener([&](const SDL_Event& event) { fingersAndKeys->handleEvent(event); });
     }
+    world.module<engine::UiSystem>();
     world.scenes().loadScene("Menu");
     world.frame(kHeadlessFrame);  // the menu is there before the first command
 

@@ -32,7 +32,7 @@ void disc(engine::Image& image, int cx, int cy, int radius, std::uint32_t colour
 
 std::shared_ptr<engine::Texture> loadingPicture() {
     engine::Image image(kWidth, kHeight);
-    const int horizon = 170;
+    const int horizon = 140;
     for (int y = 0; y < kHeight; ++y) {
         const float t = static_cast<float>(y) / horizon;
         for (int x = 0; x < kWidth; ++x) {
@@ -44,17 +44,17 @@ std::shared_ptr<engine::Texture> loadingPicture() {
             }
         }
     }
-    disc(image, 360, 150, 22, rgb(1.f, 0.78f, 0.35f));  // the setting sun
-    box(image, 0, 205, kWidth, 245, rgb(0.17f, 0.17f, 0.19f));  // road
-    for (int x = 10; x < kWidth; x += 48) box(image, x, 223, x + 24, 227, rgb(0.95f, 0.85f, 0.3f));
+    disc(image, 360, 118, 22, rgb(1.f, 0.78f, 0.35f));  // the setting sun
+    box(image, 0, 175, kWidth, 215, rgb(0.17f, 0.17f, 0.19f));  // road
+    for (int x = 10; x < kWidth; x += 48) box(image, x, 193, x + 24, 197, rgb(0.95f, 0.85f, 0.3f));
     // The truck: trailer, cab, window, wheels.
-    box(image, 120, 150, 262, 210, rgb(0.85f, 0.86f, 0.88f));
-    box(image, 266, 168, 318, 210, rgb(0.78f, 0.14f, 0.12f));
-    box(image, 292, 174, 312, 190, rgb(0.55f, 0.75f, 0.90f));
-    box(image, 116, 205, 322, 212, rgb(0.12f, 0.12f, 0.13f));
+    box(image, 120, 120, 262, 180, rgb(0.85f, 0.86f, 0.88f));
+    box(image, 266, 138, 318, 180, rgb(0.78f, 0.14f, 0.12f));
+    box(image, 292, 144, 312, 160, rgb(0.55f, 0.75f, 0.90f));
+    box(image, 116, 175, 322, 182, rgb(0.12f, 0.12f, 0.13f));
     for (int cx : {146, 176, 236, 300}) {
-        disc(image, cx, 214, 11, rgb(0.08f, 0.08f, 0.08f));
-        disc(image, cx, 214, 4, rgb(0.6f, 0.6f, 0.62f));
+        disc(image, cx, 184, 11, rgb(0.08f, 0.08f, 0.08f));
+        disc(image, cx, 184, 4, rgb(0.6f, 0.6f, 0.62f));
     }
     return std::make_shared<engine::Texture>(std::move(image), "loading");
 }

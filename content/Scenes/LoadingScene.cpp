@@ -17,10 +17,14 @@ void buildLoadingScene(engine::World& world) {
 
     engine::Transform& canvas = ui::canvas(world, "Canvas").transform();
     ui::image(canvas, "Imagem", ui::fill(), engine::Color::white()).sprite = loadingPicture();
-    ui::label(canvas, "Carregando", ui::at({0.5f, 0.2f}, {0, 0}, {900, 90}), "Carregando...", 64.f);
+    engine::Transform& band =
+        ui::image(canvas, "Faixa", {{0.f, 0.f}, {1.f, 0.f}, {0.f, 0.f}, {0.f, 190.f}, {0.5f, 0.f}},
+                  ui::palette::panel)
+            .transform();
+    ui::label(band, "Carregando", ui::at({0.5f, 0.65f}, {0, 0}, {900, 80}), "Carregando...", 56.f);
     // The load reports no progress, so the bar shows activity, not a fraction.
     engine::Transform& track =
-        ui::image(canvas, "Barra", ui::at({0.5f, 0.12f}, {0, 0}, {900, 24}), ui::palette::road).transform();
+        ui::image(band, "Barra", ui::at({0.5f, 0.28f}, {0, 0}, {900, 22}), ui::palette::road).transform();
     auto& sweep = ui::image(track, "Progresso", ui::fill(), ui::palette::amber);
     sweep.fillMethod = engine::FillMethod::Horizontal;
     sweep.gameObject().addComponent<game::LoadingBar>();

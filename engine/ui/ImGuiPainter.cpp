@@ -9,6 +9,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/Texture.h"
+#include "engine/render/Window.h"
 
 namespace engine {
 namespace {
@@ -36,6 +37,11 @@ bool beginOver(const std::string& name, const Rect& r, float top) {
 
 float ImGuiPainter::flip(float y) const { return input_.screenSize().y - y; }
 
+ImFont* ImGuiPainter::fontFor(float pixelSize) const {
+    ImFont* font = window_.font(FontStyle::Regular, pixelSize);
+    return font ? font : ImGui::GetFont();
+}
+
 void ImGuiPainter::triangles(const std::vector<UiVertex>& vertices, const Texture* texture) {
     ImDrawList* list = ImGui::GetBackgroundDrawList();
     const std::uintptr_t handle = texture ? texture->nativeHandle() : 0;
@@ -52,12 +58,12 @@ void ImGuiPainter::triangles(const std::vector<UiVertex>& vertices, const Textur
 }
 
 void ImGuiPainter::text(Vec2 topLeft, std::string_view text, float pixelSize, Color color) {
-    ImGui::GetBackgroundDrawList()->AddText(ImGui::GetFont(), pixelSize, ImVec2(topLeft.x, flip(topLeft.y)),
+    ImGui::GetBackgroundDrawList()->AddText(fontFor(pixelSize), pixelSize, ImVec2(topLeft.x, flip(topLeft.y)),
                                             packed(color), text.data(), text.data() + text.size());
 }
 
 float ImGuiPainter::textWidth(std::string_view text, float pixelSize) {
-    return ImGui::GetFont()->CalcTextSizeA(pixelSize, FLT_MAX, 0.f, text.data(), text.data() + text.size()).x;
+    return fontFor(pixelSize)->CalcTextSizeA(pixelSize, FLT_MAX, 0.f, text.data(), text.data() + text.size()).x;
 }
 
 bool ImGuiPainter::editText(const void* id, const Rect& r, float pixelSize, std::string& text, bool& finished) {

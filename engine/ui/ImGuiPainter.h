@@ -5,13 +5,16 @@
 // ImGui's top-left one.
 #include "engine/ui/UiPainter.h"
 
+struct ImFont;
+
 namespace engine {
 
 class Input;
+class Window;
 
 class ImGuiPainter : public UiPainter {
 public:
-    explicit ImGuiPainter(const Input& input) : input_(input) {}
+    ImGuiPainter(const Input& input, const Window& window) : input_(input), window_(window) {}
 
     void triangles(const std::vector<UiVertex>& vertices, const Texture* texture) override;
     void text(Vec2 topLeft, std::string_view text, float pixelSize, Color color) override;
@@ -23,8 +26,11 @@ public:
 
 private:
     float flip(float y) const;
+    // The font rasterised nearest above `pixelSize`, so large text stays sharp.
+    ImFont* fontFor(float pixelSize) const;
 
     const Input& input_;
+    const Window& window_;
     const void* editing_ = nullptr;  // the field being edited, and the ImGui frame it last was
     int editedFrame_ = -1;
 };

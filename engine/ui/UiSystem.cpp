@@ -67,7 +67,7 @@ void UiSystem::endFrame() {
     if (painter_) return;
     Renderer* renderer = world_.findModule<Renderer>();
     if (!renderer || !renderer->window()) return;
-    painter_ = std::make_shared<ImGuiPainter>(input_);
+    painter_ = std::make_shared<ImGuiPainter>(input_, *renderer->window());
     renderer->addOverlayDrawer([this, painter = std::weak_ptr<ImGuiPainter>(painter_)] {
         if (auto p = painter.lock()) paint(*p);
     });

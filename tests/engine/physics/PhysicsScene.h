@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/math/Rotation.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
@@ -61,6 +62,9 @@ struct Truck {
     static constexpr float kMass = 8000.f;        // kg
     static constexpr float kSuspension = 0.6f;    // m
     static constexpr float kWheelRadius = 0.5f;   // m
+    // Mount height above the ground at rest, m: the radius plus the travel, less the
+    // spring's half-travel rest point and its 0.15 m sag under the weight.
+    static constexpr float kRestHeight = kWheelRadius + kSuspension * 0.5f - 0.15f;
     static constexpr engine::Vec3 kHitch{0.f, 1.45f, -2.5f};  // local, m: the coupling point, on the chassis
 
     engine::Rigidbody* body = nullptr;
@@ -115,6 +119,54 @@ inline Truck truck(engine::World& world, const engine::Vec3& position, const eng
                   &wheel(world, root, "RearRight", {1.1f, 0.f, -2.5f}, load)};
     });
     return t;
+}
+
+// A fifth-wheel coupling: no play at the kingpin, the trailer swings freely about the
+// vertical and pitches and rolls a little.
+inline constexpr engine::JointAxis kJointAxes[] = {engine::JointAxis::X,        engine::JointAxis::Y,
+                                                   engine::JointAxis::Z,        engine::JointAxis::AngularX,
+                                                   engine::JointAxis::AngularY, engine::JointAxis::AngularZ};
+inline constexpr engine::JointMotion kCoupling[] = {engine::JointMotion::Locked,  engine::JointMotion::Locked,
+                                                    engine::JointMotion::Locked,  engine::JointMotion::Limited,
+                                                    engine::JointMotion::Free,    engine::JointMotion::Limited};
+
+// A 6 t trailer whose front rests on the truck's hitch and whose back stands on one axle.
+struct Trailer {
+    engine::Rigidbody* body = nullptr;
+    engine::ConfigurableJoint* joint = nullptr;
+    std::vector<engine::WheelCollider*> axle;
+
+    void restoreMotions() const {
+        for (int i = 0; i < 6; ++i) joint->setMotion(kJointAxes[i], kCoupling[i]);
+    }
+    void brake(float newtonMetres) const {
+        for (auto* w : axle) w->setBrakeTorque(newtonMetres);
+    }
+};
+
+inline Trailer trailer(engine::World& world, const Truck& t) {
+    Trailer r;
+    world.construct([&] {
+        engine::GameObject& root = world.createObject("Trailer");
+        root.transform().setPositionAndRotation(t.transform().transformPoint(Truck::kHitch), t.transform().rotation());
+        r.body = &root.addComponent<engine::Rigidbody>();
+        r.body->setMass(6000.f);
+        auto& deck = root.addComponent<engine::BoxCollider>();
+        deck.setSize({2.4f, 0.6f, 9.f});
+        deck.setCenter({0.f, 0.35f, -4.5f});
+        const float mountY = Truck::kRestHeight - root.transform().position().y;
+        const float load = 6000.f * 9.81f * 0.6f / 2.f;
+        r.axle = {&wheel(world, root, "AxleLeft", {-1.1f, mountY, -7.5f}, load),
+                  &wheel(world, root, "AxleRight", {1.1f, mountY, -7.5f}, load)};
+        r.joint = &root.addComponent<engine::ConfigurableJoint>();
+        r.joint->setConfiguredInWorldSpace(true);
+        r.restoreMotions();
+        r.joint->setLinearLimit(0.f);
+        r.joint->setAngularXLimits(-10.f, 10.f);
+        r.joint->setAngularZLimit(5.f);
+        r.joint->setConnectedBody(t.body);
+    });
+    return r;
 }
 
 }  // namespace physicstest

@@ -12,9 +12,7 @@ using engine::Vec3;
 
 namespace {
 
-// Mount height above the ground at rest: the radius plus the travel, less the spring's
-// half-travel rest point and its 0.15 m sag under the truck's weight.
-constexpr float kRestHeight = Truck::kWheelRadius + Truck::kSuspension * 0.5f - 0.15f;
+constexpr float kRestHeight = Truck::kRestHeight;
 
 struct Flat {
     engine::World world;

@@ -1,6 +1,7 @@
 // The authored tuning of every truck on flat ground: full throttle forward reaches a
 // shown 60 within about 25 s through the gear bands, the brake stops it from there
-// within about 6 s, and full lock at speed keeps it on its wheels.
+// within about 6 s, a released throttle slows it gently, and full lock at speed keeps it
+// on its wheels.
 #include <gtest/gtest.h>
 
 #include "content/Trucks/TruckCatalogue.h"
@@ -22,9 +23,12 @@ protected:
         std::string error;
         catalogue = TruckCatalogue::load(TruckCatalogue::defaultFolder(), error);
         ASSERT_TRUE(catalogue) << error;
-        GameObject& floor = world.createObject("Chao");
-        floor.addComponent<engine::BoxCollider>().setSize({400.f, 1.f, 2000.f});
-        floor.transform().setLocalPosition({0, -0.5f, 900.f});
+        // Tiles: wheel rays against one box kilometres long miss now and then.
+        for (int i = 0; i < 40; ++i) {
+            GameObject& tile = world.createObject("Chao");
+            tile.addComponent<engine::BoxCollider>().setSize({200.f, 1.f, 50.f});
+            tile.transform().setLocalPosition({0, -0.5f, -50.f + 50.f * static_cast<float>(i)});
+        }
         GameObject& truck = world.instantiate(*catalogue->trucks()[static_cast<std::size_t>(GetParam())]->truckComplete);
         root = &truck;
         move = truck.getComponent<game::CaminhaoMove>();
@@ -74,6 +78,20 @@ TEST_P(TruckDriving, ReachesSixtyThroughTheGearsAndStopsFromIt) {
     EXPECT_GE(braking, 2.f);
     RecordProperty("secondsTo60", std::to_string(seconds));
     RecordProperty("secondsToStop", std::to_string(braking));
+}
+
+TEST_P(TruckDriving, ReleasedThrottleSlowsItGently) {
+    accelerateTo(60.f);
+    move->ComandosMoveY = 0.f;
+    float last = move->Velocity;
+    const float released = last;
+    for (int i = 0; i < 10; ++i) {
+        run(0.5f);
+        EXPECT_LT(move->Velocity, last) << "after " << (i + 1) * 0.5f << " s";
+        last = move->Velocity;
+    }
+    EXPECT_LT(last, released - 1.f);
+    EXPECT_GT(last, released - 20.f);
 }
 
 TEST_P(TruckDriving, FullLockAtSpeedKeepsItOnItsWheels) {

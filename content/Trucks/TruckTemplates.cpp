@@ -136,8 +136,12 @@ GameObject& buildTruck(World& world, const game::TruckDatabase& db, const TruckS
     }
     if (!drivable) return root;
 
+    // Over the middle of the axles: every axle carries the same share, so springs of one
+    // rate keep the body level. A pitched body would be pushed along by its own springs.
+    float meanZ = 0.f;
+    for (const EixoSpec& e : spec.eixos) meanZ += e.z / static_cast<float>(spec.eixos.size());
     GameObject& com = world.createObject("COM", &root.transform());
-    com.transform().setLocalPosition({0, 0.9f, (spec.eixos.front().z + spec.eixos.back().z) / 2 + 0.4f});
+    com.transform().setLocalPosition({0, 0.9f, meanZ});
     com.addComponent<game::COM>();
 
     auto& truck = root.addComponent<game::CaminhaoMove>();

@@ -124,6 +124,7 @@ std::optional<RaycastHit> PhysicsWorld::sphereCast(const Vec3& origin, float rad
     QueryFilter filter;
     filter.layers = layerMask;
     filter.hitTriggers = queriesHitTriggers_;
+    filter.skipStartOverlaps = true;
     const btSphereShape sphere(radius);
     const auto hit = castShape(*dynamics_, sphere, origin, origin + direction / length * reach, filter);
     if (!hit) return std::nullopt;
@@ -184,8 +185,11 @@ void PhysicsWorld::placeStandalone() {
 
 void PhysicsWorld::runWheels(float dt) {
     for (Rigidbody* body : bodies_) {
-        if (body->wheels_.empty() || !body->inWorld() || body->isKinematic() || !body->body_->isActive())
-            continue;
+        if (body->wheels_.empty() || !body->inWorld() || body->isKinematic()) continue;
+        // A motor held against something keeps the body awake, so it goes once it can.
+        for (WheelCollider* wheel : body->wheels_)
+            if (wheel->motorTorque() != 0.f) body->wakeUp();
+        if (!body->body_->isActive()) continue;
         int grounded = 0;
         for (WheelCollider* wheel : body->wheels_) {
             wheel->probe();

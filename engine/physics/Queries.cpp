@@ -54,6 +54,7 @@ struct ShapeCallback : btCollisionWorld::ClosestConvexResultCallback {
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorld) override {
         if (result.m_hitFraction > m_closestHitFraction) return m_closestHitFraction;
+        if (filter.skipStartOverlaps && result.m_hitFraction <= 1e-6f) return m_closestHitFraction;
         if (filter.onlyFacing) {
             const btVector3 normal = normalInWorld ? result.m_hitNormalLocal
                                                    : result.m_hitCollisionObject->getWorldTransform().getBasis() *

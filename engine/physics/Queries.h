@@ -19,6 +19,8 @@ struct QueryFilter {
     // Shape casts only: pass surfaces that do not face the motion, such as one the shape
     // already touches and moves away from.
     bool onlyFacing = false;
+    // Shape casts only: pass colliders the shape overlaps where it starts.
+    bool skipStartOverlaps = false;
 };
 
 struct QueryHit {

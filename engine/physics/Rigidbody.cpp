@@ -161,6 +161,7 @@ bool Rigidbody::partsMoved() const {
 }
 
 void Rigidbody::rebuild() {
+    const bool wasInWorld = inWorld_;
     removeFromWorld();
     detachAll();
     std::vector<Pose> placed;
@@ -226,7 +227,8 @@ void Rigidbody::rebuild() {
                              layers);
     physics_->dynamics().addRigidBody(body_.get());
     inWorld_ = true;
-    remember(pose);
+    // A body rebuilt where it stands keeps its last steps for interpolation.
+    if (!wasInWorld) remember(pose);
 }
 
 void Rigidbody::remember(const Pose& pose) {

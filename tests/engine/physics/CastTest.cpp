@@ -68,9 +68,11 @@ TEST(Casts, IgnoreCollidersTheyStartInside) {
     const auto ray = scene.physics.raycast({0.f, 0.f, 5.f}, {0.f, 0.f, 1.f});
     ASSERT_TRUE(ray);
     EXPECT_EQ(&ray->gameObject(), scene.wall[1]);
-    const auto sphere = scene.physics.sphereCast({0.f, 0.f, 5.f}, 0.4f, {0.f, 0.f, 1.f});
-    ASSERT_TRUE(sphere);
-    EXPECT_EQ(&sphere->gameObject(), scene.wall[1]);
+    for (float z : {5.f, 4.6f}) {  // inside the first wall, and only partly in it
+        const auto sphere = scene.physics.sphereCast({0.f, 0.f, z}, 0.4f, {0.f, 0.f, 1.f});
+        ASSERT_TRUE(sphere);
+        EXPECT_EQ(&sphere->gameObject(), scene.wall[1]);
+    }
 }
 
 TEST(Casts, SeeTriggersOnlyWhenAsked) {

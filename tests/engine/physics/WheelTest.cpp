@@ -67,6 +67,18 @@ TEST(Wheels, BrakeTorqueStopsTheTruckAndHoldsIt) {
     for (engine::WheelCollider* w : scene.t.all()) EXPECT_NEAR(w->rpm(), 0.f, 1.f);
 }
 
+TEST(Wheels, AMotorHeldAgainstAnObstacleGoesOnceItMovesAway) {
+    Flat scene;
+    // Too heavy to push; it falls asleep with the truck against it.
+    engine::Rigidbody& block = dynamicBox(scene.world, "Block", {0.f, 1.5f, 5.5f}, {4.f, 3.f, 1.f}, 100000.f);
+    scene.t.drive(3000.f);
+    run(scene.world, 5.f);  // long enough to fall asleep, were it let
+    EXPECT_LT(scene.t.transform().position().z, 1.6f);  // its nose at the block
+    block.transform().setPosition({0.f, 1.5f, 60.f});
+    run(scene.world, 2.f);
+    EXPECT_GT(scene.t.speed(), 1.f);
+}
+
 class Steering : public ::testing::TestWithParam<float> {};
 
 TEST_P(Steering, APositiveAngleTurnsRightAndANegativeOneLeft) {

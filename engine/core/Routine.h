@@ -10,6 +10,10 @@
 // A routine belongs to the component that started it and ends with its object's
 // deactivation or destruction, or when the component stops it. Write routines as
 // member functions: a capturing lambda's captures die before the routine does.
+// GCC 12 destroys a temporary inside a co_await expression twice: a condition that owns
+// something (captures a shared_ptr, a string) must be named before it is awaited:
+//   engine::WaitAwaiter done = engine::until([download] { return download->isDone(); });
+//   co_await done;
 #include <coroutine>
 #include <functional>
 #include <utility>

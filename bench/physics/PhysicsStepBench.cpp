@@ -31,7 +31,8 @@ public:
         auto& physics = world().module<engine::PhysicsWorld>();
         const Vec3 sensor = t.transformPoint({0.f, 0.6f, 2.2f});
         const Vec3 ahead = t.forward(), across = t.right() * 0.6f;
-        const Vec3 left = engine::euler(0.f, -22.f, 0.f) * ahead, right = engine::euler(0.f, 22.f, 0.f) * ahead;
+        static const engine::Quat kLeft = engine::euler(0.f, -22.f, 0.f), kRight = engine::euler(0.f, 22.f, 0.f);
+        const Vec3 left = kLeft * ahead, right = kRight * ahead;
         const struct {
             Vec3 from, direction;
         } rays[] = {{sensor, ahead}, {sensor, right}, {sensor, left}, {sensor + across, ahead}, {sensor - across, ahead}};

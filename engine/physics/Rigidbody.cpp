@@ -34,9 +34,11 @@ Mat4 localMatrix(const Transform& t) {
 // A part's frame relative to the body's unscaled frame, from local values only, so that
 // it comes out bit for bit the same while nothing between them changes.
 Mat4 relativeMatrix(const Transform& part, const Transform& body) {
-    Mat4 m(1.f);
-    for (const Transform* t = &part; t && t != &body; t = t->parent()) m = localMatrix(*t) * m;
-    return glm::scale(Mat4(1.f), body.lossyScale()) * m;
+    const Mat4 scale = glm::scale(Mat4(1.f), body.lossyScale());
+    if (&part == &body) return scale;
+    Mat4 m = localMatrix(part);
+    for (const Transform* t = part.parent(); t && t != &body; t = t->parent()) m = localMatrix(*t) * m;
+    return scale * m;
 }
 
 Quat relativeRotation(const Transform& part, const Transform& body) {

@@ -241,12 +241,10 @@ void PhysicsWorld::sync() {
 
 void PhysicsWorld::add(Collider& collider) {
     collider.serial_ = nextSerial_++;
-    colliders_.push_back(&collider);
     markStale(collider);
 }
 
 void PhysicsWorld::remove(Collider& collider) {
-    std::erase(colliders_, &collider);
     unmark(collider, staleColliders_);
     removeObject(collider);
     if (collider.inCompound_) {
@@ -358,12 +356,10 @@ void PhysicsWorld::reattachBelow(GameObject& object) {
 }
 
 void PhysicsWorld::add(WheelCollider& wheel) {
-    wheels_.push_back(&wheel);
     markOnce(wheel, staleWheels_);
 }
 
 void PhysicsWorld::remove(WheelCollider& wheel) {
-    std::erase(wheels_, &wheel);
     unmark(wheel, staleWheels_);
     if (wheel.body_) std::erase(wheel.body_->wheels_, &wheel);
     wheel.body_ = nullptr;

@@ -84,7 +84,6 @@ private:
     friend class CharacterController;
     friend class Collider;
     friend class ConfigurableJoint;
-    friend class ContactTracker;
     friend class Rigidbody;
     friend class WheelCollider;
 
@@ -133,9 +132,7 @@ private:
 
     std::vector<Rigidbody*> bodies_;
     std::unordered_map<const Transform*, Rigidbody*> bodyAt_;
-    std::vector<Collider*> colliders_;   // every enabled collider
-    std::vector<Collider*> standalone_;  // those with a Bullet object of their own
-    std::vector<WheelCollider*> wheels_;
+    std::vector<Collider*> standalone_;  // colliders with a Bullet object of their own
     std::vector<ConfigurableJoint*> joints_;
     std::vector<Collider*> staleColliders_;
     std::vector<Rigidbody*> staleBodies_;

@@ -64,7 +64,6 @@ private:
     friend class ContactTracker;
     friend class WheelCollider;
     friend class ConfigurableJoint;
-    friend class CharacterController;
 
     bool registered() const { return physics_ != nullptr; }
     bool dynamic() const { return !kinematic_; }

@@ -14,7 +14,7 @@ class Rigidbody;
 // travel plus the radius; the spring and the damper hold the body up there, and the tyre
 // drives, brakes and holds the body along and across the wheel's heading as far as its
 // grip and its load allow. Steering turns the heading about the object's Y axis; the
-// wheel spins about its X axis.
+// wheel spins about its X axis. While a motor turns, its body does not fall asleep.
 class WheelCollider : public Component {
 public:
     float radius() const { return radius_; }

@@ -43,7 +43,8 @@ engine::Routine ShowInfo::ShowText(std::string info, engine::Color color) {
         Dinheiro->text = info;
         Dinheiro->color = color;
     }
-    co_await engine::seconds(kNoticeSeconds);
+    engine::WaitAwaiter notice = engine::seconds(kNoticeSeconds);  // named: see Routine.h
+    co_await notice;
     ShowMoney();
 }
 

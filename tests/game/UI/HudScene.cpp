@@ -143,7 +143,7 @@ void HudScene::build(const HudOptions&) {
     GameObject& mapOffset = world.createObject("MapOffset");
     mapOffset.setTag("MapOffset");
     auto& manager = world.createObject("GameManager").addComponent<game::GameManager>();
-    manager.Caminhoes = {truckDb_};
+    manager.Caminhoes = {truckDb_.get()};
     manager.lastPos = {&start};
     manager.mapOffset = &mapOffset;
     manager.nomesCidades = {"Campinas", "Santos", "Curitiba"};

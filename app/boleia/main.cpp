@@ -7,6 +7,7 @@
 
 #include "app/boleia/GameCommands.h"
 #include "app/boleia/Options.h"
+#include "content/Scenes/GameContent.h"
 #include "content/Scenes/Scenes.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -26,8 +27,14 @@ int run(const app::Options& options) {
     // Headless means no sound device either (OpenAL Soft's own switch), unless asked.
     if (options.headless) setenv("ALSOFT_DRIVERS", "none", 0);
     engine::DataFolder::set(options.dataDir ? *options.dataDir : engine::DataFolder::platformDefault());
+    std::string contentError;
+    const auto gameContent = content::GameContent::load(contentError);
+    if (!gameContent) {
+        std::cerr << "boleia: " << contentError << "\n";
+        return 1;
+    }
     engine::World world(options.seed);
-    content::registerScenes(world);
+    content::registerScenes(world, *gameContent);
     std::unique_ptr<engine::Window> window;  // closes before the world goes
     std::unique_ptr<engine::SdlInput> fingersAndKeys;  // and its input before it
     if (!options.headless) {

@@ -1,4 +1,4 @@
-#include "content/Trucks/JsonReader.h"
+#include "content/Data/JsonReader.h"
 
 #include <fstream>
 #include <sstream>
@@ -54,6 +54,40 @@ std::vector<std::string> JsonReader::texts(std::string_view key, std::size_t max
     for (std::size_t i = 0; i < v.size(); ++i) {
         if (!v[i].is_string()) throw CatalogueError(file_ + ": " + at(key) + "/" + std::to_string(i) + ": is not a text");
         out.push_back(v[i].get<std::string>());
+    }
+    return out;
+}
+
+float JsonReader::checkedNumber(const nlohmann::json& v, const std::string& where, float min, float max) const {
+    if (!v.is_number()) throw CatalogueError(where + ": is not a number");
+    const double n = v.get<double>();
+    if (n < min || n > max)
+        throw CatalogueError(where + ": " + std::to_string(n) + " is outside " + std::to_string(min) + " to " +
+                             std::to_string(max));
+    return static_cast<float>(n);
+}
+
+std::vector<float> JsonReader::numbers(std::string_view key, std::size_t count, float min, float max) {
+    const nlohmann::json& v = value(key);
+    if (!v.is_array() || v.size() != count) fail(key, "is not a list of " + std::to_string(count) + " numbers");
+    std::vector<float> out;
+    for (std::size_t i = 0; i < count; ++i)
+        out.push_back(checkedNumber(v[i], file_ + ": " + at(key) + "/" + std::to_string(i), min, max));
+    return out;
+}
+
+std::vector<std::array<float, 3>> JsonReader::triples(std::string_view key, std::size_t maxCount, float min,
+                                                      float max) {
+    const nlohmann::json& v = value(key);
+    if (!v.is_array()) fail(key, "is not a list");
+    if (v.size() > maxCount)
+        fail(key, "has " + std::to_string(v.size()) + " entries, more than " + std::to_string(maxCount));
+    std::vector<std::array<float, 3>> out;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const std::string where = file_ + ": " + at(key) + "/" + std::to_string(i);
+        if (!v[i].is_array() || v[i].size() != 3) throw CatalogueError(where + ": is not a list of 3 numbers");
+        out.push_back({checkedNumber(v[i][0], where + "/0", min, max), checkedNumber(v[i][1], where + "/1", min, max),
+                       checkedNumber(v[i][2], where + "/2", min, max)});
     }
     return out;
 }

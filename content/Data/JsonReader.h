@@ -1,9 +1,10 @@
 #pragma once
-// Reads one node of a catalogue file, checking every value as it goes. A value that is
+// Reads one node of a content file, checking every value as it goes. A value that is
 // missing, of the wrong type or out of its range throws a CatalogueError whose text
 // names the file and the JSON pointer of the value, e.g.
 //   "caminhao2.json: /slots/1/inicial: 5 is not below 3 (the parts of the slot)".
 // Keys a node has but nobody read are errors too, so a misspelt key never goes unseen.
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -46,6 +47,10 @@ public:
     void array(std::string_view key, std::size_t maxCount,
                const std::function<void(JsonReader&, std::size_t)>& each);
     std::vector<std::string> texts(std::string_view key, std::size_t maxCount);
+    // Exactly `count` numbers, each in [min, max] (a position, a size).
+    std::vector<float> numbers(std::string_view key, std::size_t count, float min, float max);
+    // A list of at most `maxCount` entries of three numbers each (a polyline).
+    std::vector<std::array<float, 3>> triples(std::string_view key, std::size_t maxCount, float min, float max);
     // Throws unless every key of this object was read.
     void finish() const;
 
@@ -53,6 +58,7 @@ public:
 
 private:
     const nlohmann::json& value(std::string_view key);
+    float checkedNumber(const nlohmann::json& v, const std::string& where, float min, float max) const;
     std::string at(std::string_view key) const;
 
     const nlohmann::json& node_;

@@ -1,29 +1,36 @@
 #include "content/Scenes/Scenes.h"
 
+#include "content/Map/MapRegion.h"
+#include "content/Scenes/GameContent.h"
 #include "content/Scenes/LoadingScene.h"
 #include "content/Scenes/MenuScene.h"
+#include "content/Scenes/PrincipalScene.h"
 #include "engine/core/World.h"
 
 namespace content {
 namespace {
 
-// A scene that holds only its own marker until its content is built.
-engine::SceneBuilder placeholder(const char* name) {
-    return [name](engine::World& world) { world.createObject(name); };
-}
+struct RegionSlot {
+    const char* name;
+    int index;
+};
+constexpr RegionSlot kRegions[] = {{"Ciano_1", 3}, {"Vermelho_2", 4}, {"Amarela_3", 5}, {"Verde_4", 6}, {"Azul_5", 7}};
 
 }  // namespace
 
-void registerScenes(engine::World& world) {
+void registerScenes(engine::World& world, const GameContent& content) {
     engine::SceneManager& scenes = world.scenes();
     scenes.registerScene("Menu", 0, buildMenuScene);
     scenes.registerScene("Loading", 1, buildLoadingScene);
-    scenes.registerScene("Principal", 2, placeholder("Principal"));
-    scenes.registerScene("Ciano_1", 3, placeholder("Ciano_1"));
-    scenes.registerScene("Vermelho_2", 4, placeholder("Vermelho_2"));
-    scenes.registerScene("Amarela_3", 5, placeholder("Amarela_3"));
-    scenes.registerScene("Verde_4", 6, placeholder("Verde_4"));
-    scenes.registerScene("Azul_5", 7, placeholder("Azul_5"));
+    scenes.registerScene("Principal", 2, [&content](engine::World& w) { buildPrincipalScene(w, content); });
+    for (const RegionSlot& slot : kRegions) {
+        const RegionData* region = content.region(slot.index);
+        // A region not authored yet holds only its name.
+        scenes.registerScene(slot.name, slot.index, [region, name = std::string(slot.name)](engine::World& w) {
+            if (region) buildRegion(w, *region);
+            else w.createObject(name);
+        });
+    }
 }
 
 }  // namespace content

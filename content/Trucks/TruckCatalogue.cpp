@@ -5,7 +5,7 @@
 #include "content/Trucks/Art/Pivots.h"
 #include "content/Trucks/Art/SkinTexture.h"
 #include "content/Trucks/Art/WheelModels.h"
-#include "content/Trucks/JsonReader.h"
+#include "content/Data/JsonReader.h"
 #include "content/Trucks/TruckTemplates.h"
 #include "engine/core/World.h"
 #include "game/Trucks/Tuning/Partes/ParteAux.h"

@@ -1,16 +1,11 @@
 #pragma once
-// The building blocks of the trucks' generated art: shared unit meshes placed and sized
-// by their transforms, and the materials every truck shares (chrome, rubber, lamps...).
+// The materials every truck shares (chrome, rubber, lamps...); the shapes are in
+// content/Art/Shapes.h.
 #include <memory>
 #include <string>
 
-#include "engine/core/GameObject.h"
-#include "engine/math/Types.h"
+#include "content/Art/Shapes.h"
 #include "engine/render/Material.h"
-
-namespace engine {
-class World;
-}
 
 namespace content {
 
@@ -32,19 +27,5 @@ struct ArtMaterials {
 
     static ArtMaterials make();
 };
-
-enum class Eixo { X, Y, Z };
-
-engine::GameObject& grupo(engine::World& world, engine::Transform& parent, std::string name,
-                          const engine::Vec3& position = engine::Vec3(0.f));
-engine::GameObject& caixa(engine::World& world, engine::Transform& parent, std::string name,
-                          const engine::Vec3& centre, const engine::Vec3& size,
-                          std::shared_ptr<engine::Material> material);
-engine::GameObject& cilindro(engine::World& world, engine::Transform& parent, std::string name,
-                             const engine::Vec3& centre, float radius, float length, Eixo axis,
-                             std::shared_ptr<engine::Material> material);
-engine::GameObject& esfera(engine::World& world, engine::Transform& parent, std::string name,
-                           const engine::Vec3& centre, float radius,
-                           std::shared_ptr<engine::Material> material);
 
 }  // namespace content

@@ -1,0 +1,77 @@
+#include "content/Scenes/PrincipalScene.h"
+
+#include "content/Scenes/GameContent.h"
+#include "content/Scenes/LoadingArt.h"
+#include "content/Ui/Widgets.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/World.h"
+#include "engine/math/Rotation.h"
+#include "engine/render/Light.h"
+#include "engine/ui/UiImage.h"
+#include "game/Manager/GameManager.h"
+#include "game/Manager/LastPos.h"
+
+namespace content {
+namespace {
+
+constexpr float kFadeSeconds = 1.5f;
+
+engine::GameObject& dropOffPoint(engine::World& world, engine::Transform& parent, const std::string& name,
+                                 const DropOffPoint& point) {
+    engine::GameObject& object = world.createObject(name, &parent);
+    object.transform().setPosition(point.posicao);
+    object.transform().setRotation(engine::euler(0.f, point.rumo, 0.f));
+    object.addComponent<game::LastPos>().currentSceneMap = static_cast<game::ScenesMap>(point.regiao);
+    return object;
+}
+
+engine::GameObject& loadingScreen(engine::World& world) {
+    engine::GameObject& screen = ui::canvas(world, "TelaCarregando", 100);
+    ui::image(screen.transform(), "Imagem", ui::fill(), engine::Color::white()).sprite = loadingPicture();
+    ui::label(screen.transform(), "Carregando", ui::at({0.5f, 0.08f}, {0, 0}, {900, 80}), "Carregando...", 56.f);
+    screen.setActive(false);
+    return screen;
+}
+
+// Black, fading to clear when its animator gets "FadeOut".
+engine::GameObject& fadeScreen(engine::World& world) {
+    engine::GameObject& screen = ui::canvas(world, "FadeOut", 90);
+    engine::UiImage& black = ui::image(screen.transform(), "Preto", ui::fill(), engine::Color::black());
+    black.raycastTarget = false;
+    auto& animator = screen.addComponent<engine::Animator>();
+    animator.addState("Visivel");
+    engine::Ref<engine::UiImage> image(&black);
+    animator.addState("Sumindo", kFadeSeconds)
+        .tween(engine::Tween::alpha([image](float a) { if (image) image->color.a = a; }, 1.f, 0.f, kFadeSeconds));
+    animator.addTrigger("FadeOut");
+    animator.addTransition("Visivel", "Sumindo").whenTrigger("FadeOut");
+    screen.setActive(false);
+    return screen;
+}
+
+}  // namespace
+
+void buildPrincipalScene(engine::World& world, const GameContent& content) {
+    engine::GameObject& sun = world.createObject("Sol");
+    sun.transform().setRotation(engine::euler(50.f, -35.f, 0.f));
+    sun.addComponent<engine::Light>().setShadows(engine::LightShadows::Soft);
+
+    engine::GameObject& mapOffset = world.createObject("MapOffset");
+    mapOffset.setTag("MapOffset");
+
+    engine::GameObject& points = world.createObject("LastPos");
+    std::vector<engine::Ref<engine::GameObject>> lastPos{&dropOffPoint(world, points.transform(), "Inicio", content.inicio)};
+    for (std::size_t k = 0; k < content.depositos.size(); ++k)
+        lastPos.emplace_back(&dropOffPoint(world, points.transform(), "Deposito" + std::to_string(k + 1),
+                                           content.depositos[k]));
+
+    auto& manager = world.createObject("GameManager").addComponent<game::GameManager>();
+    manager.Caminhoes = content.trucks->trucks();
+    manager.lastPos = std::move(lastPos);
+    manager.mapOffset = &mapOffset;
+    manager.loadingScreen = &loadingScreen(world);
+    manager.fadeOutScreen = &fadeScreen(world);
+    manager.nomesCidades = content.cidades;
+}
+
+}  // namespace content

@@ -1,0 +1,169 @@
+#include "game/Manager/GameManager.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/math/Rotation.h"
+#include "game/Manager/LastPos.h"
+#include "game/Manager/Loader.h"
+#include "game/Save/GameDatabase.h"
+#include "game/Save/PartesDatabase.h"
+#include "game/Trucks/CaminhaoMove.h"
+#include "game/UI/ShowInfo.h"
+
+namespace game {
+
+engine::Ref<GameManager> GameManager::instance;
+
+namespace {
+
+constexpr float kSavePeriod = 10.f;  // seconds between saves of the truck record
+constexpr int kDefaultRegion = static_cast<int>(ScenesMap::Verde_4);
+
+}  // namespace
+
+void GameManager::awake() {
+    instance = engine::Ref<GameManager>(this);
+    gameData = GameDatabase::LoadGame();
+    currentId = gameData.GetKey("CurrentTruck");
+    currentTruckDb = Caminhoes.at(static_cast<std::size_t>(currentId));
+    if (auto saved = PartesDatabase::LoadParts(currentId)) {
+        partsData = *saved;
+        createTruck();
+    } else {
+        // Not expected in play: the menu's showroom model creates the record first. The
+        // truck's own parts loader creates it here the same way, as the truck is made.
+        engine::Log::error("truck " + std::to_string(currentId) + " has no record; its model makes a new one");
+        createTruck();
+        partsData = PartesDatabase::LoadParts(currentId).value_or(PartsData());
+        copyRecordIntoTruck();
+    }
+    startRoutine(LoadFirstSceneMap());
+}
+
+void GameManager::createTruck() {
+    engine::Vec3 position;
+    engine::Quat rotation;
+    if (partsData.posX != 0.f) {  // only posX says whether a pose was saved
+        position = {partsData.posX, partsData.posY, partsData.posZ};
+        rotation = glm::normalize(engine::Quat(partsData.rotW, partsData.rotX, partsData.rotY, partsData.rotZ));
+    } else {
+        const engine::Transform& start = lastPos.at(0)->transform();
+        position = start.position();
+        rotation = start.rotation();
+    }
+    engine::GameObject& truck = world().instantiate(*currentTruckDb->truckComplete, position, rotation);
+    CaminhaoMove* move = truck.getComponentInChildren<CaminhaoMove>(true);
+    currentCaminhaoMove = engine::Ref<CaminhaoMove>(move);
+    // The truck waits, inactive, until its map region is there to stand on.
+    move->gameObject().setActive(false);
+    copyRecordIntoTruck();
+}
+
+void GameManager::copyRecordIntoTruck() {
+    CaminhaoMove* move = currentCaminhaoMove.get();
+    if (!move) return;
+    move->Combustivel = partsData.fuel;
+    move->UltimoLugar = partsData.lastPlace;
+    move->Destino = partsData.destino;
+    move->Lucro = partsData.lucro;
+    move->varCarreta = partsData.var;
+}
+
+void GameManager::start() {
+    invokeRepeating("Save", kSavePeriod, kSavePeriod, [this] { Save(); });
+}
+
+void GameManager::onDestroy() {
+    if (instance.get() == this) instance = nullptr;
+}
+
+engine::Routine GameManager::LoadFirstSceneMap() {
+    if (loadingScreen) loadingScreen->setActive(true);
+    world().scenes().loadScene(partsData.lastSceneMap, engine::LoadSceneMode::Additive);
+    co_await engine::nextFrame();
+    if (loadingScreen) loadingScreen->setActive(false);
+    SpawnTruck();
+}
+
+void GameManager::SpawnTruck() {
+    CaminhaoMove* move = currentCaminhaoMove.get();
+    if (!move) return;
+    engine::Transform& body = move->transform();
+    engine::Transform& truck = body.parent() ? *body.parent() : body;
+    truck.setParent(&mapOffset->transform(), true);
+    move->gameObject().setActive(true);
+}
+
+void GameManager::Save() {
+    if (CaminhaoMove* move = currentCaminhaoMove.get()) SaveAux(&move->transform());
+}
+
+void GameManager::SaveAux(const engine::Transform* reference) {
+    if (reference) {
+        const engine::Vec3 p = reference->position();
+        const engine::Quat q = reference->rotation();
+        partsData.posX = p.x, partsData.posY = p.y, partsData.posZ = p.z;
+        partsData.rotX = q.x, partsData.rotY = q.y, partsData.rotZ = q.z, partsData.rotW = q.w;
+    } else {
+        partsData.posX = partsData.posY = partsData.posZ = 0.f;
+        partsData.rotX = partsData.rotY = partsData.rotZ = partsData.rotW = 0.f;
+    }
+    if (const CaminhaoMove* move = currentCaminhaoMove.get()) {
+        partsData.lucro = move->Lucro;
+        partsData.destino = move->Destino;
+        partsData.fuel = move->Combustivel;
+        partsData.var = move->varCarreta;
+        partsData.lastPlace = move->UltimoLugar;
+    }
+    PartesDatabase::SaveParts(partsData, currentId);
+}
+
+void GameManager::Resetar() {
+    CaminhaoMove* move = currentCaminhaoMove.get();
+    if (!move) return;
+    engine::Transform& body = move->transform();
+    body.setPosition(body.position() + engine::axis::up);
+    body.setRotation(engine::euler(0.f, body.eulerAngles().y, 0.f));
+}
+
+void GameManager::ResetPos() {
+    const int k = currentCaminhaoMove ? currentCaminhaoMove->UltimoLugar : 0;
+    const engine::Transform* reference = nullptr;
+    if (k != 0) {
+        const engine::GameObject& point = *lastPos.at(static_cast<std::size_t>(k));
+        partsData.lastSceneMap = static_cast<int>(point.getComponent<LastPos>()->currentSceneMap);
+        reference = &point.transform();
+    } else {
+        partsData.lastSceneMap = kDefaultRegion;
+    }
+    SaveAux(reference);
+    Loader::Load(world(), Loader::Scene::Principal);
+}
+
+void GameManager::ChamarReboque() {
+    cancelInvoke("Save");  // no periodic save may overwrite the drop-off point now
+    if (ShowInfo* info = ShowInfo::instance.get()) info->UpdatePrice(-2000, "Reboque acionado");
+    ResetPos();
+}
+
+void GameManager::ChamarReboqueCombustivel(bool pay) {
+    cancelInvoke("Save");
+    if (pay)
+        if (ShowInfo* info = ShowInfo::instance.get()) info->UpdatePrice(-3000, "Reboque acionado");
+    if (CaminhaoMove* move = currentCaminhaoMove.get()) move->Combustivel = 40.f;
+    ResetPos();
+}
+
+void GameManager::FadeOut() {
+    if (!fadeOutScreen) return;
+    if (auto* animator = fadeOutScreen->getComponentInChildren<engine::Animator>(true))
+        animator->setTrigger("FadeOut");
+    invoke("DisableFadeOut", 2.f, [this] { DisableFadeOut(); });
+}
+
+void GameManager::DisableFadeOut() {
+    if (fadeOutScreen) fadeOutScreen->setActive(false);
+}
+
+}  // namespace game

@@ -23,6 +23,17 @@ using bullet::toVec3;
 // Of the over-travel past full compression, the share the bump stop takes back per step.
 constexpr float kBumpStopRecovery = 0.2f;
 
+btVector3 contactVelocity(const btRigidBody& body, const btRigidBody* under, const btVector3& point) {
+    btVector3 v = body.getVelocityInLocalPoint(point - body.getCenterOfMassPosition());
+    if (under) v -= under->getVelocityInLocalPoint(point - under->getCenterOfMassPosition());
+    return v;
+}
+
+void push(btRigidBody& body, btRigidBody* under, const btVector3& point, const btVector3& impulse) {
+    body.applyImpulse(impulse, point - body.getCenterOfMassPosition());
+    if (under) under->applyImpulse(-impulse, point - under->getCenterOfMassPosition());
+}
+
 }  // namespace
 
 void WheelCollider::setRadius(float metres) { radius_ = std::max(metres, 0.01f); }
@@ -118,21 +129,6 @@ void WheelCollider::probe() {
     Rigidbody* under = hit->collider->attachedRigidbody();
     if (under && under->dynamic() && under->inWorld()) ground_ = under;
 }
-
-namespace {
-
-btVector3 contactVelocity(const btRigidBody& body, const btRigidBody* under, const btVector3& point) {
-    btVector3 v = body.getVelocityInLocalPoint(point - body.getCenterOfMassPosition());
-    if (under) v -= under->getVelocityInLocalPoint(point - under->getCenterOfMassPosition());
-    return v;
-}
-
-void push(btRigidBody& body, btRigidBody* under, const btVector3& point, const btVector3& impulse) {
-    body.applyImpulse(impulse, point - body.getCenterOfMassPosition());
-    if (under) under->applyImpulse(-impulse, point - under->getCenterOfMassPosition());
-}
-
-}  // namespace
 
 void WheelCollider::suspend(float dt, int groundedWheels) {
     patch_ = Patch{};

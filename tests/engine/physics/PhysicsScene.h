@@ -1,5 +1,6 @@
 #pragma once
 // Small scenes for the physics tests, built with the calls content uses.
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>

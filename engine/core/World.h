@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/DrawnPose.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Module.h"
 #include "engine/core/ObjectTemplate.h"
@@ -68,6 +69,13 @@ public:
     M& module();
     template <class M>
     M* findModule() const;
+
+    // The matrix to draw `transform` with now: its world matrix unless a module such
+    // as physics carries it between simulation steps.
+    Mat4 drawnMatrix(const Transform& transform) const {
+        return drawnPose_ ? drawnPose_->drawnMatrix(transform) : transform.localToWorld();
+    }
+    void setDrawnPose(const DrawnPose* source) { drawnPose_ = source; }
 
     // One frame of `realDelta` seconds.
     void frame(float realDelta);
@@ -123,6 +131,7 @@ private:
     std::vector<std::vector<GameObject*>*> collecting_;  // open builders, innermost last
     Scene* building_ = nullptr;
     std::vector<std::pair<std::type_index, std::unique_ptr<Module>>> modules_;
+    const DrawnPose* drawnPose_ = nullptr;
     bool quitRequested_ = false;
 };
 

@@ -67,9 +67,10 @@ PhysicsWorld::PhysicsWorld(World& world)
     dynamics_->setGravity(btVector3(0, -kGravity, 0));
     // Static colliders sleep; the adapter updates their bounds itself when they move.
     dynamics_->setForceUpdateAllAabbs(false);
+    world_.setDrawnPose(this);
 }
 
-PhysicsWorld::~PhysicsWorld() = default;
+PhysicsWorld::~PhysicsWorld() { world_.setDrawnPose(nullptr); }
 
 Vec3 PhysicsWorld::gravity() const { return toVec3(dynamics_->getGravity()); }
 
@@ -132,7 +133,7 @@ std::optional<RaycastHit> PhysicsWorld::sphereCast(const Vec3& origin, float rad
                       hit->collider->attachedRigidbody()};
 }
 
-Mat4 PhysicsWorld::renderMatrix(const Transform& transform) const {
+Mat4 PhysicsWorld::drawnMatrix(const Transform& transform) const {
     for (const Transform* t = &transform; t; t = t->parent()) {
         const auto found = bodyAt_.find(t);
         if (found == bodyAt_.end()) continue;

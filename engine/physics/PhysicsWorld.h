@@ -14,13 +14,14 @@
 //   Transforms; then the trigger and collision calls go out.
 // - So Transforms always hold the pose of the last step, which is what game code reads.
 //   An interpolated body also keeps its pose of the step before, and rendering asks
-//   renderMatrix() for the pose between the two at Time::fixedStepFraction().
+//   drawnMatrix() for the pose between the two at Time::fixedStepFraction().
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/DrawnPose.h"
 #include "engine/core/Module.h"
 #include "engine/math/Types.h"
 #include "engine/physics/LayerMask.h"
@@ -44,7 +45,7 @@ class Rigidbody;
 class Transform;
 class WheelCollider;
 
-class PhysicsWorld : public Module {
+class PhysicsWorld : public Module, public DrawnPose {
 public:
     // Casts reach at most this far, metres.
     static constexpr float kMaxCastDistance = 100000.f;
@@ -78,7 +79,7 @@ public:
 
     // Where to draw `transform` now: its world matrix, carried between the last two steps
     // by the nearest interpolated dynamic body it is on or under.
-    Mat4 renderMatrix(const Transform& transform) const;
+    Mat4 drawnMatrix(const Transform& transform) const override;
 
 private:
     friend class CharacterController;

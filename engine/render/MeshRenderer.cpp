@@ -1,6 +1,6 @@
 #include "engine/render/MeshRenderer.h"
 
-#include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/Mesh.h"
 
@@ -18,7 +18,7 @@ Bounds MeshRenderer::worldBounds() const {
 
 void MeshRenderer::collect(std::vector<DrawItem>& out) {
     if (!mesh_) return;
-    const Mat4& model = transform().localToWorld();
+    const Mat4 model = world().drawnMatrix(transform());
     const std::size_t runs = mesh_->subMeshCount();
     for (std::size_t i = 0; i < runs; ++i) out.push_back(itemFor(*mesh_, static_cast<std::uint32_t>(i), model));
 }

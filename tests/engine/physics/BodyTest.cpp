@@ -107,20 +107,19 @@ TEST(Body, AnInterpolatedBodyIsDrawnBetweenStepsWhileGameCodeSeesTheStepPose) {
     box.setVelocity({10.f, 0.f, 0.f});
     world.frame(half);
     world.frame(half);  // a step moves it 0.2 m
-    auto& physics = world.module<engine::PhysicsWorld>();
     const float stepX = box.transform().position().x;
     EXPECT_NEAR(stepX, 0.2f, 1e-3f);
-    EXPECT_NEAR(physics.renderMatrix(box.transform())[3].x, stepX - 0.2f, 1e-3f);
+    EXPECT_NEAR(world.drawnMatrix(box.transform())[3].x, stepX - 0.2f, 1e-3f);
 
     world.frame(half);  // halfway to the next step
     EXPECT_EQ(box.transform().position().x, stepX);
     EXPECT_NEAR(box.interpolatedPose().position.x, stepX - 0.1f, 1e-3f);
-    EXPECT_NEAR(physics.renderMatrix(box.transform())[3].x, stepX - 0.1f, 1e-3f);
-    EXPECT_NEAR(physics.renderMatrix(lamp.transform())[3].x, stepX - 0.1f, 1e-3f);
-    EXPECT_NEAR(physics.renderMatrix(lamp.transform())[3].y, 6.f, 1e-3f);
+    EXPECT_NEAR(world.drawnMatrix(box.transform())[3].x, stepX - 0.1f, 1e-3f);
+    EXPECT_NEAR(world.drawnMatrix(lamp.transform())[3].x, stepX - 0.1f, 1e-3f);
+    EXPECT_NEAR(world.drawnMatrix(lamp.transform())[3].y, 6.f, 1e-3f);
 
     box.setInterpolation(engine::Rigidbody::Interpolation::None);
-    EXPECT_EQ(physics.renderMatrix(box.transform()), box.transform().localToWorld());
+    EXPECT_EQ(world.drawnMatrix(box.transform()), box.transform().localToWorld());
 }
 
 struct CenterOfMassCase {

@@ -125,7 +125,9 @@ void CamConfig::RotationInput() {
 }
 
 void CamConfig::FollowTarget() {
-    if (car) transform().setPosition(car->transform().position());
+    // Where the truck is drawn: an interpolated body is shown between its last two
+    // physics steps, and a rig on its last step would shake against it.
+    if (car) transform().setPosition(engine::Vec3(world().drawnMatrix(car->transform())[3]));
 }
 
 void CamConfig::RotateCamera() {

@@ -209,4 +209,17 @@ TEST_F(CamConfigTest, FollowsTheTruckAndEasesThePitchUpFromLevel) {
     EXPECT_NEAR(rig.transform().eulerAngles().x, 16.f, 0.1f);
 }
 
+TEST_F(CamConfigTest, FollowsAnInterpolatedTruckWhereItIsDrawn) {
+    body.setInterpolation(engine::Rigidbody::Interpolation::Interpolate);
+    drive(0.f, 20.f);
+    bool betweenSteps = false;
+    for (int i = 0; i < 30; ++i) {
+        frame();
+        const Vec3 drawn(world.drawnMatrix(truck.transform())[3]);
+        EXPECT_NEAR(glm::length(rig.transform().position() - drawn), 0.f, 1e-4f);
+        betweenSteps |= glm::length(drawn - truck.transform().position()) > 0.05f;
+    }
+    EXPECT_TRUE(betweenSteps) << "the truck was drawn between its physics steps";
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "content/Art/Shapes.h"
 #include "content/Data/JsonReader.h"
+#include "content/Data/Layers.h"
 #include "engine/core/World.h"
 #include "engine/math/Rotation.h"
 #include "engine/physics/BoxCollider.h"
@@ -124,7 +125,7 @@ void buildBuilding(engine::World& world, engine::Transform& root, const Building
     engine::GameObject& box =
         solid(world, root, building.nome, building.posicao + Vec3(0.f, building.tamanho.y * 0.5f, 0.f),
               building.tamanho, material(building.nome, building.cor));
-    box.setLayer(kWallLayer);
+    box.setLayer(layer::kWalls);
     caixa(world, box.transform(), "Telhado", {0.f, 0.52f, 0.f}, {1.04f, 0.04f, 1.04f},
           material("telhado", {0.45f, 0.22f, 0.16f, 1.f}));
 }
@@ -135,7 +136,7 @@ void buildTree(engine::World& world, engine::Transform& root, const Vec3& foot) 
     engine::GameObject& tree = grupo(world, root, "Arvore", foot);
     engine::GameObject& trunk = cilindro(world, tree.transform(), "Tronco", {0.f, 2.f, 0.f}, 0.3f, 4.f, Eixo::Y, bark);
     trunk.addComponent<engine::BoxCollider>();
-    trunk.setLayer(kWallLayer);
+    trunk.setLayer(layer::kWalls);
     esfera(world, tree.transform(), "Copa", {0.f, 5.f, 0.f}, 2.4f, leaves);
 }
 

@@ -44,9 +44,6 @@ struct RegionData {
 std::optional<RegionData> loadRegion(const std::filesystem::path& file, std::string& error);
 std::filesystem::path regionFolder();
 
-// Physics layer of buildings: what the cameras keep out of.
-inline constexpr int kWallLayer = 8;
-
 void buildRegion(engine::World& world, const RegionData& region);
 
 }  // namespace content

@@ -1,13 +1,18 @@
 #include "content/Scenes/PrincipalScene.h"
 
+#include "content/Data/Layers.h"
 #include "content/Scenes/GameContent.h"
 #include "content/Scenes/LoadingArt.h"
 #include "content/Ui/Widgets.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/core/World.h"
 #include "engine/math/Rotation.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/ui/UiImage.h"
+#include "game/Cameras/CamConfig.h"
+#include "game/Cameras/CameraFar.h"
 #include "game/Manager/GameManager.h"
 #include "game/Manager/LastPos.h"
 
@@ -64,6 +69,19 @@ void buildPrincipalScene(engine::World& world, const GameContent& content) {
     for (std::size_t k = 0; k < content.depositos.size(); ++k)
         lastPos.emplace_back(&dropOffPoint(world, points.transform(), "Deposito" + std::to_string(k + 1),
                                            content.depositos[k]));
+
+    // The exterior orbit rig: it follows the truck the manager makes.
+    engine::GameObject& rig = world.createObject("CamRig");
+    auto& orbit = rig.addComponent<game::CamConfig>();
+    orbit.distance = 15.f;  // a long body sits behind the truck's origin
+    orbit.minDistance = 9.f;
+    orbit.maxDistance = 30.f;
+    orbit.camPositionOffset = {0.f, 3.f, 0.f};
+    orbit.wallLayers = engine::layerBit(layer::kWalls);
+    engine::GameObject& exterior = world.createObject("CameraExterna", &rig.transform());
+    exterior.addComponent<engine::Camera>().setBackgroundColor({0.55f, 0.72f, 0.90f, 1.f});
+    exterior.addComponent<game::CameraFar>();
+    exterior.addComponent<engine::AudioListener>();
 
     auto& manager = world.createObject("GameManager").addComponent<game::GameManager>();
     manager.Caminhoes = content.trucks->trucks();

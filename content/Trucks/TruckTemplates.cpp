@@ -2,15 +2,21 @@
 
 #include <cmath>
 
+#include "content/Data/Layers.h"
 #include "content/Sounds/SoundBank.h"
 #include "content/Trucks/Art/TruckArt.h"
 #include "content/Trucks/Art/WheelModels.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/ui/Label.h"
+#include "game/Cameras/CamInterna.h"
+#include "game/Cameras/CameraFar.h"
+#include "game/Cameras/TrocaCam.h"
 #include "game/Trucks/COM.h"
 #include "game/Trucks/CaminhaoMove.h"
 #include "game/Trucks/Tuning/Partes/ControleDeAltura.h"
@@ -135,6 +141,8 @@ GameObject& buildTruck(World& world, const game::TruckDatabase& db, const TruckS
         pares.pares.push_back(&controle);
     }
     if (!drivable) return root;
+    for (engine::Collider* collider : root.getComponentsInChildren<engine::Collider>(true))
+        collider->gameObject().setLayer(layer::kTruck);
 
     // Over the middle of the axles: every axle carries the same share, so springs of one
     // rate keep the body level. A pitched body would be pushed along by its own springs.
@@ -188,6 +196,14 @@ GameObject& buildTruck(World& world, const game::TruckDatabase& db, const TruckS
     truck.PenteTurbina = spec.massa >= 12'000.f;  // the heavier trucks whistle between gears
     truck.SomExterno = clip(sound::EngineExterior);
     truck.SomInterno = clip(sound::EngineInterior);
+    // The cab view at the driver's eyes; the exterior rig lives in the driving scene.
+    GameObject& cabView = world.createObject("CamInterna", &art.motorista->transform());
+    cabView.transform().setLocalPosition({0.f, 0.95f, 0.2f});
+    cabView.addComponent<engine::Camera>().setNearClipPlane(0.05f);
+    cabView.addComponent<game::CamInterna>();
+    cabView.addComponent<game::CameraFar>();
+    root.addComponent<game::TrocaCam>().Camera2 = &cabView;
+
     GameObject& seta = world.createObject("SomSeta", &root.transform());
     seta.transform().setLocalPosition({0, 2.2f, 1.9f});
     auto& signal = seta.addComponent<engine::AudioSource>();

@@ -10,6 +10,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/UiSystem.h"
+#include "game/Manager/GameManager.h"
+#include "game/Trucks/CaminhaoMove.h"
 
 namespace game {
 
@@ -27,6 +29,13 @@ void CamConfig::start() {
         mainCamera = &transform().child(0).gameObject();
     else
         engine::Log::error("camera rig " + gameObject().path() + " has no camera as its first child");
+    // A rig authored in the driving scene follows the truck its manager made.
+    if (!car)
+        if (GameManager* manager = GameManager::instance.get())
+            if (CaminhaoMove* truck = manager->currentCaminhaoMove.get()) {
+                car = &truck->gameObject();
+                corpoRigido = truck->getComponent<engine::Rigidbody>();
+            }
     if (car) NovaYRot = car->transform().eulerAngles().y;
     lastHeight = Altura;
     TempoVolta = static_cast<float>(engine::Settings::getInt("tempoCamExt", 5));

@@ -1,5 +1,7 @@
 #include "game/Cameras/TrocaCam.h"
 
+#include "engine/core/World.h"
+#include "game/Cameras/CamConfig.h"
 #include "game/Trucks/CaminhaoMove.h"
 
 namespace game {
@@ -11,6 +13,9 @@ void show(const engine::Ref<engine::GameObject>& object, bool shown) {
 }  // namespace
 
 void TrocaCam::start() {
+    // The exterior rig lives in the driving scene, not on the truck's template.
+    if (!Camera1)
+        if (CamConfig* rig = world().findObjectOfType<CamConfig>()) Camera1 = &rig->gameObject();
     show(Camera1, true);
     show(Camera2, false);
     engine = getComponent<CaminhaoMove>();

@@ -41,7 +41,13 @@ float Camera::aspect() const {
 }
 
 Mat4 Camera::worldToCameraMatrix() const {
-    return worldToEye(transform().position(), transform().rotation());
+    // Drawn where its object is drawn: a cab camera rides an interpolated truck.
+    const Mat4 drawn = world().drawnMatrix(transform());
+    const Vec3 position(drawn[3]);
+    const Quat rotation = glm::normalize(glm::quat_cast(glm::mat3(glm::normalize(Vec3(drawn[0])),
+                                                                   glm::normalize(Vec3(drawn[1])),
+                                                                   glm::normalize(Vec3(drawn[2])))));
+    return worldToEye(position, rotation);
 }
 
 Mat4 Camera::projectionMatrix() const {

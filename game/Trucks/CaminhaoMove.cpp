@@ -1,12 +1,13 @@
 #include "game/Trucks/CaminhaoMove.h"
 
 #include <charconv>
-#include <cmath>
 
 #include "engine/core/World.h"
 #include "engine/math/Rotation.h"
 #include "engine/math/Scalar.h"
+#include "engine/physics/Collider.h"
 #include "game/Save/GameDatabase.h"
+#include "game/UI/CanvasConfig.h"
 
 namespace game {
 
@@ -18,6 +19,7 @@ constexpr float kSteerReductionFrom = 40.f;
 constexpr float kCreepBelow = 5.f;
 constexpr float kCreepTorque = 20.f;
 constexpr float kBlinkSeconds = 0.8f;
+constexpr const char* kDriverOnFoot = "Jogador";
 
 engine::Vec3 needleAxis(NeedleRotateAround around) {
     switch (around) {
@@ -42,6 +44,13 @@ void show(const engine::Ref<engine::GameObject>& object, bool visible) {
     if (object) object->setActive(visible);
 }
 
+// The body a collider belongs to is what carries the tag; a lone collider carries its own.
+bool isDriverOnFoot(const engine::Collider& collider) {
+    const engine::Rigidbody* body = collider.attachedRigidbody();
+    const engine::GameObject& owner = body ? body->gameObject() : collider.gameObject();
+    return owner.compareTag(kDriverOnFoot);
+}
+
 }  // namespace
 
 void CaminhaoMove::Freiando(bool value) {
@@ -51,6 +60,7 @@ void CaminhaoMove::Freiando(bool value) {
 
 void CaminhaoMove::start() {
     show(retrovisores, true);
+    canvasConfig = world().findObjectOfType<CanvasConfig>();
     corpoRigido = getComponent<engine::Rigidbody>();
     if (Destino != 0) show(CargaLona, true);
 
@@ -211,7 +221,8 @@ engine::Routine CaminhaoMove::SetaFunc(int Dir) {
         if (SomDaSeta) SomDaSeta->play();
         if (Dir == -1) show(setasL, SetaBool);
         if (Dir == 1) show(setasR, SetaBool);
-        co_await engine::seconds(kBlinkSeconds);
+        engine::WaitAwaiter phase = engine::seconds(kBlinkSeconds);  // named: see Routine.h
+        co_await phase;
     }
 }
 
@@ -230,6 +241,19 @@ void CaminhaoMove::TrocarSom(bool Ext) {
     }
     if (PenteTurbina && SomPenteTurbina) SomPenteTurbina->setVolume(Ext ? 0.7f : 0.3f);
     if (EngineOn && SomDoMotor) SomDoMotor->play();
+}
+
+void CaminhaoMove::onCollisionEnter(const engine::Collision& collision) {
+    if (collision.transform().gameObject().compareTag(kDriverOnFoot)) return;
+    if (canvasConfig) canvasConfig->Crash();
+}
+
+void CaminhaoMove::onTriggerEnter(engine::Collider& other) {
+    if (isDriverOnFoot(other) && canvasConfig) show(canvasConfig->botaoEntrar, true);
+}
+
+void CaminhaoMove::onTriggerExit(engine::Collider& other) {
+    if (isDriverOnFoot(other) && canvasConfig) show(canvasConfig->botaoEntrar, false);
 }
 
 }  // namespace game

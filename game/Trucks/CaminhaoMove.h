@@ -20,7 +20,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/math/Types.h"
+#include "engine/physics/CollisionListener.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/TriggerListener.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/ui/Label.h"
 #include "game/Trucks/Cambio.h"
@@ -30,7 +32,11 @@
 
 namespace game {
 
-class CaminhaoMove : public engine::Component {
+class CanvasConfig;
+
+class CaminhaoMove : public engine::Component,
+                     public engine::CollisionListener,
+                     public engine::TriggerListener {
 public:
     using Wheels = std::vector<engine::Ref<engine::WheelCollider>>;
 
@@ -64,6 +70,7 @@ public:
     float angleRotation = 0.f;                    // steering-wheel model turn, degrees
     bool hasExtraWheels = false;
     engine::Ref<engine::GameObject> localSair;    // where the driver steps out
+    engine::Ref<CanvasConfig> canvasConfig;        // the driving HUD, found at start-up
     int auxSensi = 6;       // steering response rate, per second
     int auxVolante = 100;   // steering-wheel model turn at full lock, degrees
     engine::Ref<engine::GameObject> Motorista;
@@ -116,6 +123,11 @@ public:
 
     void start() override;
     void update() override;
+    // A knock against anything but the driver on foot sounds on the HUD; the driver
+    // walking up to the cab gets the button to climb in.
+    void onCollisionEnter(const engine::Collision& collision) override;
+    void onTriggerEnter(engine::Collider& other) override;
+    void onTriggerExit(engine::Collider& other) override;
 
 private:
     void brakeOrRelease(const engine::Ref<engine::WheelCollider>& wheel) const;

@@ -57,6 +57,16 @@ TruckScene::TruckScene(const TruckOptions& options) {
     inside = tone("motor-interno", 2.0);
 
     world.construct([&] {
+        if (options.hud) {
+            engine::GameObject& canvas = world.createObject("Canvas");
+            hud = &canvas.addComponent<game::CanvasConfig>();
+            hudSound = &canvas.addComponent<engine::AudioSource>();
+            hud->sounds.audioSource = hudSound;
+            hud->sounds.CrashSound = tone("batida", 0.5);
+            enterButton = &child(world, canvas, "BotaoEntrar");
+            enterButton->setActive(false);
+            hud->botaoEntrar = enterButton;
+        }
         engine::GameObject& ground = world.createObject("Chao");
         ground.transform().setPosition({0.f, -0.5f, 0.f});
         ground.addComponent<engine::BoxCollider>().setSize({2000.f, 1.f, 2000.f});
@@ -69,6 +79,10 @@ TruckScene::TruckScene(const TruckOptions& options) {
         auto& chassis = body->addComponent<engine::BoxCollider>();
         chassis.setSize({2.5f, 1.f, 8.f});
         chassis.setCenter({0.f, 1.3f, 0.f});
+        // Where the driver on foot is offered the way back into the cab.
+        auto& porta = child(world, *body, "Porta", {-1.8f, 1.f, 2.8f}).addComponent<engine::BoxCollider>();
+        porta.setSize({1.5f, 2.f, 2.f});
+        porta.setTrigger(true);
         child(world, *body, "CentroDeMassa", {0.f, 0.5f, -0.4f}).addComponent<game::COM>();
 
         front = {&wheel(world, *body, "RodaDianteiraEsq", -1.05f, 2.8f),

@@ -14,6 +14,7 @@
 #include "engine/physics/WheelCollider.h"
 #include "engine/ui/Label.h"
 #include "game/Trucks/CaminhaoMove.h"
+#include "game/UI/CanvasConfig.h"
 #include "tests/support/TempDataFolder.h"
 
 namespace trucktest {
@@ -25,6 +26,7 @@ struct TruckOptions {
     bool turbo = false;
     bool cab = true;                 // needles, digital speed, lamps, brake lights
     int destino = 0;
+    bool hud = false;                // a driving HUD in the scene
 };
 
 // The reference tuning.
@@ -77,6 +79,9 @@ public:
     engine::AudioSource* clickSound = nullptr;
     engine::AudioSource* turboSound = nullptr;
     std::shared_ptr<const engine::AudioClip> outside, inside;
+    game::CanvasConfig* hud = nullptr;
+    engine::AudioSource* hudSound = nullptr;
+    engine::GameObject* enterButton = nullptr;
 };
 
 }  // namespace trucktest

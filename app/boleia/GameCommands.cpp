@@ -3,8 +3,16 @@
 #include <memory>
 
 #include "engine/core/World.h"
+#include "engine/platform/Files.h"
 #include "engine/script/ScriptRunner.h"
+#include "engine/ui/Label.h"
+#include "game/Manager/GameManager.h"
 #include "game/Manager/Loader.h"
+#include "game/Save/GameDataFile.h"
+#include "game/Save/GameDatabase.h"
+#include "game/Trucks/CaminhaoMove.h"
+#include "game/UI/CanvasConfig.h"
+#include "game/UI/ShowInfo.h"
 
 namespace app {
 namespace {
@@ -14,10 +22,61 @@ using Outcome = engine::ScriptRunner::Outcome;
 // How long a scene may take to arrive through the loading scene.
 constexpr double kSceneArrivalSeconds = 30.0;
 
+// The money as the driving scene's display holds it, else as the store on disk says.
+nlohmann::json money() {
+    if (const game::ShowInfo* info = game::ShowInfo::instance.get())
+        if (const std::int32_t* value = info->gameData.data.find("Money")) return *value;
+    // Read quietly: the store logs every load, and looking must not change the game.
+    const auto bytes = engine::readFile(game::GameDatabase::filePath());
+    const auto store = bytes ? game::GameDataFile::read(*bytes) : std::nullopt;
+    const std::int32_t* value = store ? store->data.find("Money") : nullptr;
+    return value ? nlohmann::json(*value) : nlohmann::json(nullptr);
+}
+
+nlohmann::json truck() {
+    const game::GameManager* manager = game::GameManager::instance.get();
+    const game::CaminhaoMove* move = manager ? manager->currentCaminhaoMove.get() : nullptr;
+    if (!move) return nullptr;
+    const engine::Vec3 p = move->transform().position();
+    return {{"pos", {p.x, p.y, p.z}},
+            {"yaw", move->transform().eulerAngles().y},
+            {"speed", move->Velocity},
+            {"gear", move->MarchasAtual},
+            {"fuel", move->Combustivel},
+            {"engine", move->EngineOn},
+            {"Destino", move->Destino},
+            {"Lucro", move->Lucro},
+            {"varCarreta", move->varCarreta},
+            {"UltimoLugar", move->UltimoLugar}};
+}
+
+const game::CanvasConfig* hud(engine::World& world) { return world.findObjectOfType<game::CanvasConfig>(true); }
+
+nlohmann::json panels(engine::World& world) {
+    const game::CanvasConfig* config = hud(world);
+    if (!config) return nullptr;
+    nlohmann::json shown = nlohmann::json::array();
+    const std::pair<const char*, const engine::Ref<engine::GameObject>*> named[] = {
+        {"Main", &config->Main},       {"Pause", &config->Pause},   {"AvisoCombustivel", &config->AvisoCombustivel},
+        {"Volante", &config->Volante}, {"Setas", &config->Setas},   {"Acelerometro", &config->Acelerometro},
+        {"CanvasJogador", &config->canvasJogador}};
+    for (const auto& [name, panel] : named)
+        if (*panel && (*panel)->activeInHierarchy()) shown.push_back(name);
+    return shown;
+}
+
 }  // namespace
 
 void addGameCommands(engine::ScriptRunner& runner) {
     engine::World& world = runner.world();
+    runner.addState("money", money);
+    runner.addState("truck", truck);
+    runner.addState("label", [&world]() -> nlohmann::json {
+        const game::CanvasConfig* config = hud(world);
+        return config && config->Velocidade ? nlohmann::json(config->Velocidade->text) : nlohmann::json(nullptr);
+    });
+    runner.addState("timeScale", [&world] { return world.time().timeScale(); });
+    runner.addState("panels", [&world] { return panels(world); });
     runner.addCommand("scene", [&world](const engine::ScriptRunner::Args& args) {
         if (args.size() != 1) return Outcome::fail("scene takes the name of a main scene");
         const std::string name = args[0];

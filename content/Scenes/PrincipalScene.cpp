@@ -1,6 +1,7 @@
 #include "content/Scenes/PrincipalScene.h"
 
 #include "content/Data/Layers.h"
+#include "content/Scenes/DrivingHud.h"
 #include "content/Scenes/GameContent.h"
 #include "content/Scenes/LoadingArt.h"
 #include "content/Ui/Widgets.h"
@@ -57,6 +58,9 @@ engine::GameObject& fadeScreen(engine::World& world) {
 }  // namespace
 
 void buildPrincipalScene(engine::World& world, const GameContent& content) {
+    // First, so it wakes before everything that reaches the truck through it.
+    auto& manager = world.createObject("GameManager").addComponent<game::GameManager>();
+
     engine::GameObject& sun = world.createObject("Sol");
     sun.transform().setRotation(engine::euler(50.f, -35.f, 0.f));
     sun.addComponent<engine::Light>().setShadows(engine::LightShadows::Soft);
@@ -83,7 +87,8 @@ void buildPrincipalScene(engine::World& world, const GameContent& content) {
     exterior.addComponent<game::CameraFar>();
     exterior.addComponent<engine::AudioListener>();
 
-    auto& manager = world.createObject("GameManager").addComponent<game::GameManager>();
+    buildDrivingHud(world, buildDriverOnFoot(world));
+
     manager.Caminhoes = content.trucks->trucks();
     manager.lastPos = std::move(lastPos);
     manager.mapOffset = &mapOffset;

@@ -1,5 +1,7 @@
 #include "content/Ui/Widgets.h"
 
+#include <algorithm>
+
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -57,7 +59,7 @@ engine::Button& button(engine::Transform& parent, const std::string& name, const
     engine::UiImage& face = image(parent, name, place, color);
     auto& button = face.gameObject().addComponent<engine::Button>();
     button.onClick.addListener(button, std::move(onClick));
-    label(face.transform(), "Texto", fill(), caption, place.size.y * 0.42f);
+    label(face.transform(), "Texto", fill(), caption, std::min(48.f, place.size.y * 0.42f));
     return button;
 }
 

@@ -1,0 +1,280 @@
+#include "content/Scenes/DrivingHud.h"
+
+#include "content/Art/Shapes.h"
+#include "content/Sounds/SoundBank.h"
+#include "content/Ui/Widgets.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/World.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UiImage.h"
+#include "game/Manager/GameManager.h"
+#include "game/Player/PlayerController.h"
+#include "game/UI/CanvasConfig.h"
+#include "game/UI/Inputs/Acelerometro.h"
+#include "game/UI/Inputs/CharacterInputs.h"
+#include "game/UI/Inputs/Setas.h"
+#include "game/UI/Inputs/SteeringWheel.h"
+#include "game/UI/Inputs/Teclado.h"
+#include "game/UI/ShowInfo.h"
+
+namespace content {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+using ui::at;
+namespace palette = ui::palette;
+
+constexpr Color kButton{0.12f, 0.15f, 0.20f, 0.78f};
+constexpr Color kRed{0.80f, 0.18f, 0.16f, 0.92f};
+constexpr Color kPedal{0.30f, 0.32f, 0.36f, 0.9f};
+
+std::shared_ptr<const engine::AudioClip> clip(std::string_view name) { return sounds().get(name); }
+
+GameObject& panel(engine::Transform& parent, const std::string& name, bool shown) {
+    GameObject& object = ui::element(parent, name, ui::fill());
+    object.setActive(shown);
+    return object;
+}
+
+// A widget that calls `down` while a finger holds it and `up` when it lifts.
+GameObject& holdButton(engine::Transform& parent, const std::string& name, const ui::Place& place,
+                       const std::string& caption, Color color, std::function<void()> down, std::function<void()> up) {
+    engine::UiImage& face = ui::image(parent, name, place, color);
+    auto& events = face.gameObject().addComponent<engine::PointerEvents>();
+    events.onDown.addListener([down](const engine::PointerEvent&) { down(); });
+    events.onUp.addListener([up](const engine::PointerEvent&) { up(); });
+    ui::label(face.transform(), "Texto", ui::fill(), caption, place.size.y * 0.3f);
+    return face.gameObject();
+}
+
+// The pedal of one steering scheme: pressed and held, it springs back on release.
+void pedal(engine::Transform& group, game::CanvasConfig& hud) {
+    engine::UiImage& track = ui::image(group, "Acelerador", at({1.f, 0.f}, {-140, 300}, {150, 420}), kPedal);
+    auto& slider = track.gameObject().addComponent<engine::Slider>();
+    slider.direction = engine::Slider::Direction::BottomToTop;
+    engine::UiImage& fill = ui::image(track.transform(), "Preenchimento", ui::fill(8.f), palette::green);
+    fill.raycastTarget = false;
+    slider.setFill(fill.getComponent<engine::RectTransform>());
+    ui::label(track.transform(), "Texto", at({0.5f, 1.f}, {0, 30}, {220, 50}), "Acelerador", 30.f);
+    slider.onValueChanged.addListener(hud, [&hud](float) { hud.Acelerar(); });
+    auto& events = track.gameObject().addComponent<engine::PointerEvents>();
+    events.onDown.addListener(hud, [&hud](const engine::PointerEvent&) { hud.Acelerando(true); });
+    events.onUp.addListener(hud, [&hud](const engine::PointerEvent&) { hud.Acelerando(false); });
+}
+
+// The first object of that name below `t`, depth first, shown or not.
+GameObject* descendant(const engine::Transform& t, std::string_view name) {
+    for (engine::Transform* child : t.children()) {
+        if (child->gameObject().name() == name) return &child->gameObject();
+        if (GameObject* found = descendant(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+engine::Label& infoLabel(engine::Transform& parent, const std::string& name, float y) {
+    return ui::label(parent, name, at({0.5f, 0.5f}, {0, y}, {1200, 70}), "", 44.f);
+}
+
+void buildDrivingPanel(game::CanvasConfig& hud, engine::Transform& canvasMain) {
+    GameObject& main = panel(canvasMain, "Main", true);
+    engine::Transform& m = main.transform();
+    hud.Main = &main;
+    hud.Velocidade = &ui::label(m, "Velocidade", at({0.5f, 1.f}, {0, -70}, {1000, 90}), "", 60.f);
+
+    ui::label(m, "Combustivel", at({0.f, 1.f}, {190, -50}, {320, 44}), "Combustível", 30.f);
+    engine::Transform& tank = ui::image(m, "Tanque", at({0.f, 1.f}, {190, -95}, {320, 34}), kPedal).transform();
+    engine::UiImage& gauge = ui::image(tank, "TanqueCombustivel", ui::fill(4.f), palette::amber);
+    gauge.fillMethod = engine::FillMethod::Horizontal;
+    gauge.raycastTarget = false;
+    hud.TanqueCombustivel = &gauge;
+
+    engine::Button& engineButton = ui::button(m, "BotaoEngine", at({1.f, 1.f}, {-140, -250}, {190, 170}), "Motor",
+                                              kRed, [&hud] { hud.EngineStart(); });
+    hud.BotaoEngine = engineButton.getComponent<engine::UiImage>();
+    ui::button(m, "TrocarCam", at({1.f, 1.f}, {-140, -420}, {190, 100}), "Câmera", kButton, [&hud] { hud.TrocarCam(); });
+    ui::button(m, "Pausar", at({1.f, 1.f}, {-90, -70}, {120, 100}), "II", kButton, [&hud] { hud.Pausar(true); });
+    ui::button(m, "SairVeiculo", at({1.f, 1.f}, {-380, -70}, {200, 100}), "Sair", kButton, [&hud] { hud.SairVeiculo(); });
+    ui::button(m, "Resetar", at({0.f, 1.f}, {130, -250}, {220, 90}), "Desvirar", kButton,
+               [] { if (auto* gm = game::GameManager::instance.get()) gm->Resetar(); });
+    ui::button(m, "ChamarReboque", at({0.f, 1.f}, {130, -360}, {220, 90}), "Reboque", kButton,
+               [] { if (auto* gm = game::GameManager::instance.get()) gm->ChamarReboque(); });
+
+    hud.SetaE = &ui::button(m, "SetaE", at({0.5f, 1.f}, {-170, -170}, {130, 80}), "<", kButton, [&hud] { hud.LuzSetas(-1); });
+    hud.SetaOff = &ui::button(m, "SetaOff", at({0.5f, 1.f}, {0, -170}, {130, 80}), "o", kButton, [&hud] { hud.LuzSetas(0); });
+    hud.SetaD = &ui::button(m, "SetaD", at({0.5f, 1.f}, {170, -170}, {130, 80}), ">", kButton, [&hud] { hud.LuzSetas(1); });
+
+    engine::UiImage& lever = ui::image(m, "Marchas", at({1.f, 0.f}, {-620, 260}, {110, 330}), kPedal);
+    auto& gears = lever.gameObject().addComponent<engine::Slider>();
+    gears.direction = engine::Slider::Direction::BottomToTop;
+    gears.setRange(0.f, 2.f);
+    gears.setWholeNumbers(true);
+    gears.setValueWithoutNotify(1.f);
+    engine::UiImage& knob = ui::image(lever.transform(), "Alavanca", at({0.5f, 0.5f}, {0, 0}, {100, 90}), palette::amber);
+    knob.raycastTarget = false;
+    gears.setHandle(knob.getComponent<engine::RectTransform>());
+    for (auto [text, y] : {std::pair{"F", -130.f}, {"N", 0.f}, {"R", 130.f}})
+        ui::label(lever.transform(), std::string("Marcha") + text, at({0.f, 0.5f}, {-45, y}, {60, 60}), text, 40.f);
+    gears.onValueChanged.addListener(hud, [&hud](float) { hud.TrocarMarcha(); });
+    hud.Marchas = &gears;
+
+    holdButton(m, "Freio", at({1.f, 0.f}, {-380, 200}, {220, 240}), "Freio", kRed, [&hud] { hud.Freio(true); },
+               [&hud] { hud.Freio(false); });
+
+    GameObject& mirror = ui::element(m, "RetrovisorD", at({1.f, 1.f}, {-560, -260}, {360, 130}));
+    mirror.addComponent<engine::UiImage>().color = {0.2f, 0.25f, 0.3f, 0.8f};
+    mirror.setActive(false);
+    hud.RetrovisorD = &mirror;
+    hud.AcelAntigos = {&panel(m, "AcelAntigos", false)};
+    hud.AcelNovos = {&panel(m, "AcelNovos", false)};
+
+    GameObject& wheelGroup = panel(m, "Volante", false);
+    engine::UiImage& wheel = ui::image(wheelGroup.transform(), "SteeringWheel", at({0.f, 0.f}, {300, 300}, {440, 440}),
+                                       {0.15f, 0.15f, 0.17f, 0.85f});
+    wheel.gameObject().addComponent<game::SteeringWheel>();
+    ui::image(wheel.transform(), "Aro", at({0.5f, 1.f}, {0, -30}, {60, 60}), palette::amber).raycastTarget = false;
+    ui::label(wheel.transform(), "Texto", ui::fill(), "Volante", 40.f);
+    pedal(wheelGroup.transform(), hud);
+    hud.Volante = &wheelGroup;
+
+    GameObject& arrowGroup = panel(m, "Setas", false);
+    auto& arrows = arrowGroup.addComponent<game::Setas>();
+    holdButton(arrowGroup.transform(), "Esquerda", at({0.f, 0.f}, {170, 210}, {230, 230}), "<", kButton,
+               [&arrows] { arrows.ComandosX(-1.f); }, [&arrows] { arrows.ComandosX(0.f); });
+    holdButton(arrowGroup.transform(), "Direita", at({0.f, 0.f}, {440, 210}, {230, 230}), ">", kButton,
+               [&arrows] { arrows.ComandosX(1.f); }, [&arrows] { arrows.ComandosX(0.f); });
+    pedal(arrowGroup.transform(), hud);
+    hud.Setas = &arrowGroup;
+
+    GameObject& tiltGroup = panel(m, "Acelerometro", false);
+    tiltGroup.addComponent<game::Acelerometro>();
+    ui::label(tiltGroup.transform(), "Texto", at({0.f, 0.f}, {300, 120}, {500, 60}), "Incline para virar", 36.f);
+    pedal(tiltGroup.transform(), hud);
+    hud.Acelerometro = &tiltGroup;
+}
+
+void buildPausePanel(game::CanvasConfig& hud, engine::Transform& canvasMain) {
+    GameObject& pause = panel(canvasMain, "Pause", false);
+    ui::image(pause.transform(), "Fundo", ui::fill(), {0.f, 0.f, 0.f, 0.65f});
+    ui::label(pause.transform(), "Titulo", at({0.5f, 0.5f}, {0, 330}, {900, 120}), "Pausado", 96.f);
+    hud.ShowLastPos = &infoLabel(pause.transform(), "ShowLastPos", 180);
+    hud.ShowPrice = &infoLabel(pause.transform(), "ShowPrice", 100);
+    hud.ShowDestiny = &infoLabel(pause.transform(), "ShowDestiny", 20);
+    ui::button(pause.transform(), "Continuar", at({0.5f, 0.5f}, {-230, -180}, {400, 120}), "Continuar", palette::green,
+               [&hud] { hud.Pausar(false); });
+    ui::button(pause.transform(), "MenuInicial", at({0.5f, 0.5f}, {230, -180}, {400, 120}), "Menu inicial", kButton,
+               [&hud] { hud.MenuInicial(); });
+    hud.Pause = &pause;
+}
+
+void buildFuelPanel(game::CanvasConfig& hud, engine::Transform& canvasMain) {
+    GameObject& empty = panel(canvasMain, "AvisoCombustivel", false);
+    ui::image(empty.transform(), "Fundo", ui::fill(), {0.f, 0.f, 0.f, 0.7f});
+    ui::label(empty.transform(), "Titulo", at({0.5f, 0.5f}, {0, 200}, {1400, 120}), "Sem combustível!", 90.f);
+    ui::label(empty.transform(), "Texto", at({0.5f, 0.5f}, {0, 80}, {1400, 70}),
+              "Chame o reboque para voltar ao último depósito", 44.f);
+    ui::button(empty.transform(), "ChamarReboqueCombustivel", at({0.5f, 0.5f}, {0, -120}, {640, 130}),
+               "Reboque com combustível (3000)", palette::amber,
+               [] { if (auto* gm = game::GameManager::instance.get()) gm->ChamarReboqueCombustivel(true); });
+    hud.AvisoCombustivel = &empty;
+}
+
+void buildOnFootPanel(game::CanvasConfig& hud, engine::GameObject& root) {
+    GameObject& canvas = root.world().createObject("CanvasJogador", &root.transform());
+    canvas.addComponent<engine::Canvas>();
+    engine::Transform& c = canvas.transform();
+    auto& drag = ui::image(c, "CamDrag", ui::fill(), Color::clear()).gameObject().addComponent<engine::PointerEvents>();
+    drag.onDragged.addListener(hud, [&hud](const engine::PointerEvent& e) { hud.OnDrag(e); });
+    engine::UiImage& stick = ui::image(c, "joyMove", at({0.f, 0.f}, {300, 300}, {360, 360}), {0.1f, 0.1f, 0.12f, 0.6f});
+    auto& joystick = stick.gameObject().addComponent<engine::Joystick>();
+    engine::UiImage& knob = ui::image(stick.transform(), "Manete", at({0.5f, 0.5f}, {0, 0}, {150, 150}), palette::text);
+    knob.raycastTarget = false;
+    joystick.setHandle(knob.getComponent<engine::RectTransform>());
+    hud.joyMove = &joystick;
+    holdButton(c, "Pular", at({1.f, 0.f}, {-170, 220}, {200, 200}), "Pular", kButton, [&hud] { hud.VirtualJumpInput(true); },
+               [&hud] { hud.VirtualJumpInput(false); });
+    holdButton(c, "Correr", at({1.f, 0.f}, {-420, 180}, {200, 160}), "Correr", kButton,
+               [&hud] { hud.VirtualSprintInput(true); }, [&hud] { hud.VirtualSprintInput(false); });
+    engine::Button& enter = ui::button(c, "EntrarVeiculo", at({1.f, 0.f}, {-300, 480}, {320, 120}), "Entrar",
+                                       palette::green, [&hud] { hud.EntrarVeiculo(); });
+    enter.gameObject().setActive(false);
+    hud.botaoEntrar = &enter.gameObject();
+    hud.canvasJogador = &canvas;
+    canvas.setActive(false);
+}
+
+void buildMoneyDisplay(engine::World& world) {
+    engine::Transform& canvas = ui::canvas(world, "CanvasDinheiro", 1).transform();
+    engine::Label& money = ui::label(canvas, "Dinheiro", at({0.f, 1.f}, {330, -150}, {600, 60}), "", 40.f,
+                                     engine::TextAnchor::MiddleLeft);
+    auto& info = money.gameObject().addComponent<game::ShowInfo>();
+    info.Dinheiro = &money;
+    info.audioPlay = &money.gameObject().addComponent<engine::AudioSource>();
+    info.addSound = clip(sound::MoneyIn);
+    info.removeSound = clip(sound::MoneyOut);
+}
+
+}  // namespace
+
+engine::GameObject& buildDriverOnFoot(engine::World& world) {
+    GameObject& player = world.createObject("Jogador");
+    player.setTag("Jogador");
+    GameObject& body = world.createObject("Controle", &player.transform());
+    auto& capsule = body.addComponent<engine::CharacterController>();
+    capsule.setRadius(0.35f);
+    capsule.setHeight(1.8f);
+    capsule.setStepOffset(0.35f);
+    body.addComponent<game::CharacterInputs>().camSensibility = 10.f;
+    auto& walker = body.addComponent<game::PlayerController>();
+    static const auto shirt = std::make_shared<engine::Material>("camisa", Color{0.15f, 0.3f, 0.6f, 1.f});
+    static const auto skin = std::make_shared<engine::Material>("pele", Color{0.78f, 0.57f, 0.42f, 1.f});
+    caixa(world, body.transform(), "Tronco", {0.f, 1.15f, 0.f}, {0.45f, 0.7f, 0.28f}, shirt);
+    caixa(world, body.transform(), "Pernas", {0.f, 0.4f, 0.f}, {0.38f, 0.8f, 0.24f}, shirt);
+    esfera(world, body.transform(), "Cabeca", {0.f, 1.68f, 0.f}, 0.15f, skin);
+    GameObject& camera = world.createObject("CameraJogador", &player.transform());
+    camera.addComponent<engine::Camera>().setBackgroundColor({0.55f, 0.72f, 0.90f, 1.f});
+    camera.addComponent<engine::AudioListener>();
+    walker.cameraObject = &camera;
+    player.setActive(false);
+    return player;
+}
+
+void buildDrivingHud(engine::World& world, engine::GameObject& player) {
+    GameObject& root = world.createObject("HUD");
+    auto& hud = root.addComponent<game::CanvasConfig>();
+    hud.sounds.audioSource = &root.addComponent<engine::AudioSource>();
+    hud.sounds.Start = clip(sound::EngineStart);
+    hud.sounds.StartBad = clip(sound::EngineStartFailed);
+    hud.sounds.Stop = clip(sound::EngineStop);
+    hud.sounds.BrakeSound = clip(sound::Brake);
+    hud.sounds.CrashSound = clip(sound::Crash);
+    hud.player = &player;
+
+    GameObject& canvasMain = world.createObject("CanvasMain", &root.transform());
+    canvasMain.addComponent<engine::Canvas>();
+    hud.canvasMain = &canvasMain;
+    buildDrivingPanel(hud, canvasMain.transform());
+    buildPausePanel(hud, canvasMain.transform());
+    buildFuelPanel(hud, canvasMain.transform());
+    buildOnFootPanel(hud, root);
+
+    auto& keys = root.addComponent<game::Teclado>();
+    keys.canvasConfig = &hud;
+    for (auto [field, name] : {std::pair{&keys.Freio, "Freio"}, {&keys.TrocarCam, "TrocarCam"}, {&keys.Pausar, "Pausar"},
+                               {&keys.Continuar, "Continuar"}, {&keys.SairVeiculo, "SairVeiculo"},
+                               {&keys.Esquerda, "Esquerda"}, {&keys.Direita, "Direita"}, {&keys.Pular, "Pular"},
+                               {&keys.Correr, "Correr"}})
+        *field = descendant(root.transform(), name);
+    buildMoneyDisplay(world);
+}
+
+}  // namespace content

@@ -1,0 +1,40 @@
+#pragma once
+// The driver on foot: walks the capsule by the walking joystick, relative to where its
+// camera looks, sprints, jumps and falls; the camera orbits by the drags gathered in
+// the input record. Sits on the object with the CharacterController and the inputs.
+#include "engine/core/Component.h"
+#include "engine/math/Types.h"
+
+namespace engine {
+class CharacterController;
+}
+
+namespace game {
+
+class CharacterInputs;
+
+class PlayerController : public engine::Component {
+public:
+    float walkSpeed = 2.2f;     // m/s
+    float sprintSpeed = 5.f;    // m/s
+    float jumpSpeed = 4.5f;     // m/s, upward at take-off
+    float gravity = 9.81f;      // m/s²
+    float turnRate = 540.f;     // degrees/s the body turns towards where it walks
+    float cameraDistance = 4.f; // m behind the head
+    float headHeight = 1.6f;    // m above the feet, where the camera looks
+    engine::Ref<engine::GameObject> cameraObject;  // its camera; placed every frame
+
+    float verticalSpeed() const { return verticalSpeed_; }
+
+    void start() override;
+    void update() override;
+    void lateUpdate() override;
+
+private:
+    engine::Ref<engine::CharacterController> controller_;
+    engine::Ref<CharacterInputs> inputs_;
+    float verticalSpeed_ = 0.f;
+    float yaw_ = 0.f;
+};
+
+}  // namespace game

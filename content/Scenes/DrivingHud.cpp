@@ -182,7 +182,7 @@ void buildFuelPanel(game::CanvasConfig& hud, engine::Transform& canvasMain) {
     ui::label(empty.transform(), "Titulo", at({0.5f, 0.5f}, {0, 200}, {1400, 120}), "Sem combustível!", 90.f);
     ui::label(empty.transform(), "Texto", at({0.5f, 0.5f}, {0, 80}, {1400, 70}),
               "Chame o reboque para voltar ao último depósito", 44.f);
-    ui::button(empty.transform(), "ChamarReboqueCombustivel", at({0.5f, 0.5f}, {0, -120}, {640, 130}),
+    ui::button(empty.transform(), "ChamarReboqueCombustivel", at({0.5f, 0.5f}, {0, -120}, {800, 130}),
                "Reboque com combustível (3000)", palette::amber,
                [] { if (auto* gm = game::GameManager::instance.get()) gm->ChamarReboqueCombustivel(true); });
     hud.AvisoCombustivel = &empty;

@@ -74,6 +74,8 @@ GameObject& authoredWheel(World& world, const game::TruckDatabase& db, const Tru
     return *wheel;
 }
 
+constexpr engine::Color kSky{0.55f, 0.72f, 0.90f, 1.f};
+
 std::shared_ptr<const engine::AudioClip> clip(std::string_view name) { return content::sounds().get(name); }
 
 GameObject& buildTruck(World& world, const game::TruckDatabase& db, const TruckSpec& spec, const ArtMaterials& m,
@@ -199,7 +201,10 @@ GameObject& buildTruck(World& world, const game::TruckDatabase& db, const TruckS
     // The cab view at the driver's eyes; the exterior rig lives in the driving scene.
     GameObject& cabView = world.createObject("CamInterna", &art.motorista->transform());
     cabView.transform().setLocalPosition({0.f, 0.95f, 0.2f});
-    cabView.addComponent<engine::Camera>().setNearClipPlane(0.05f);
+    auto& cabCamera = cabView.addComponent<engine::Camera>();
+    cabCamera.setNearClipPlane(0.05f);
+    cabCamera.setCullingMask(engine::Camera::kEverything & ~(1u << layer::kCabShell));
+    cabCamera.setBackgroundColor(kSky);
     cabView.addComponent<game::CamInterna>();
     cabView.addComponent<game::CameraFar>();
     root.addComponent<game::TrocaCam>().Camera2 = &cabView;

@@ -1,5 +1,7 @@
 #include "content/Trucks/Art/TruckArt.h"
 
+#include "content/Data/Layers.h"
+
 #include <algorithm>
 
 #include "content/Trucks/Art/Pivots.h"
@@ -22,11 +24,12 @@ constexpr float kCabWidth = 2.4f, kCabFloor = 1.1f, kCabRoof = 3.3f, kCabNose = 
 void cabine(World& w, Transform& root, const game::TruckDatabase& db, const ArtMaterials& m, TruckArt& art) {
     GameObject& cab = grupo(w, root, "Cabine");
     Transform& c = cab.transform();
-    caixa(w, c, "Lataria", {0, 1.85f, 1.15f}, {kCabWidth, 1.5f, 2.3f}, db.CorPrincipal);
-    caixa(w, c, "Teto", {0, 2.95f, 1.05f}, {kCabWidth - 0.06f, 0.7f, 2.1f}, db.CorPrincipal);
-    caixa(w, c, "ParaBrisa", {0, 2.75f, 2.12f}, {kCabWidth - 0.2f, 0.8f, 0.06f}, m.vidro);
+    // The cab's shell is solid: the cab view leaves it out and sees the dashboard.
+    caixa(w, c, "Lataria", {0, 1.85f, 1.15f}, {kCabWidth, 1.5f, 2.3f}, db.CorPrincipal).setLayer(layer::kCabShell);
+    caixa(w, c, "Teto", {0, 2.95f, 1.05f}, {kCabWidth - 0.06f, 0.7f, 2.1f}, db.CorPrincipal).setLayer(layer::kCabShell);
+    caixa(w, c, "ParaBrisa", {0, 2.75f, 2.12f}, {kCabWidth - 0.2f, 0.8f, 0.06f}, m.vidro).setLayer(layer::kCabShell);
     for (float side : {-1.f, 1.f}) {
-        caixa(w, c, "Janela", {side * 1.2f, 2.75f, 1.55f}, {0.04f, 0.6f, 0.9f}, m.vidro);
+        caixa(w, c, "Janela", {side * 1.2f, 2.75f, 1.55f}, {0.04f, 0.6f, 0.9f}, m.vidro).setLayer(layer::kCabShell);
         caixa(w, c, "Farol", {side * 0.85f, 1.35f, 2.31f}, {0.35f, 0.2f, 0.04f}, m.farol);
         caixa(w, c, "Degrau", {side * 1.15f, 0.85f, 1.7f}, {0.2f, 0.05f, 0.5f}, m.preto);
     }

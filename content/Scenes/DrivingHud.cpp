@@ -2,6 +2,7 @@
 
 #include "content/Art/Shapes.h"
 #include "content/Sounds/SoundBank.h"
+#include "content/Ui/Sprites.h"
 #include "content/Ui/Widgets.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -98,9 +99,10 @@ void buildDrivingPanel(game::CanvasConfig& hud, engine::Transform& canvasMain) {
     gauge.raycastTarget = false;
     hud.TanqueCombustivel = &gauge;
 
-    engine::Button& engineButton = ui::button(m, "BotaoEngine", at({1.f, 1.f}, {-140, -250}, {190, 170}), "Motor",
+    engine::Button& engineButton = ui::button(m, "BotaoEngine", at({1.f, 1.f}, {-140, -250}, {180, 180}), "Motor",
                                               kRed, [&hud] { hud.EngineStart(); });
     hud.BotaoEngine = engineButton.getComponent<engine::UiImage>();
+    hud.BotaoEngine->sprite = ui::discSprite();
     ui::button(m, "TrocarCam", at({1.f, 1.f}, {-140, -420}, {190, 100}), "Câmera", kButton, [&hud] { hud.TrocarCam(); });
     ui::button(m, "Pausar", at({1.f, 1.f}, {-90, -70}, {120, 100}), "II", kButton, [&hud] { hud.Pausar(true); });
     ui::button(m, "SairVeiculo", at({1.f, 1.f}, {-380, -70}, {200, 100}), "Sair", kButton, [&hud] { hud.SairVeiculo(); });
@@ -139,10 +141,12 @@ void buildDrivingPanel(game::CanvasConfig& hud, engine::Transform& canvasMain) {
 
     GameObject& wheelGroup = panel(m, "Volante", false);
     engine::UiImage& wheel = ui::image(wheelGroup.transform(), "SteeringWheel", at({0.f, 0.f}, {300, 300}, {440, 440}),
-                                       {0.15f, 0.15f, 0.17f, 0.85f});
+                                       {0.12f, 0.12f, 0.14f, 0.9f});
+    wheel.sprite = ui::wheelSprite();
     wheel.gameObject().addComponent<game::SteeringWheel>();
-    ui::image(wheel.transform(), "Aro", at({0.5f, 1.f}, {0, -30}, {60, 60}), palette::amber).raycastTarget = false;
-    ui::label(wheel.transform(), "Texto", ui::fill(), "Volante", 40.f);
+    engine::UiImage& mark = ui::image(wheel.transform(), "Marca", at({0.5f, 1.f}, {0, -20}, {40, 40}), palette::amber);
+    mark.sprite = ui::discSprite();
+    mark.raycastTarget = false;
     pedal(wheelGroup.transform(), hud);
     hud.Volante = &wheelGroup;
 
@@ -194,9 +198,11 @@ void buildOnFootPanel(game::CanvasConfig& hud, engine::GameObject& root) {
     engine::Transform& c = canvas.transform();
     auto& drag = ui::image(c, "CamDrag", ui::fill(), Color::clear()).gameObject().addComponent<engine::PointerEvents>();
     drag.onDragged.addListener(hud, [&hud](const engine::PointerEvent& e) { hud.OnDrag(e); });
-    engine::UiImage& stick = ui::image(c, "joyMove", at({0.f, 0.f}, {300, 300}, {360, 360}), {0.1f, 0.1f, 0.12f, 0.6f});
+    engine::UiImage& stick = ui::image(c, "joyMove", at({0.f, 0.f}, {300, 300}, {360, 360}), {0.9f, 0.9f, 0.9f, 0.7f});
+    stick.sprite = ui::ringSprite();
     auto& joystick = stick.gameObject().addComponent<engine::Joystick>();
     engine::UiImage& knob = ui::image(stick.transform(), "Manete", at({0.5f, 0.5f}, {0, 0}, {150, 150}), palette::text);
+    knob.sprite = ui::discSprite();
     knob.raycastTarget = false;
     joystick.setHandle(knob.getComponent<engine::RectTransform>());
     hud.joyMove = &joystick;
@@ -229,6 +235,7 @@ engine::GameObject& buildDriverOnFoot(engine::World& world) {
     GameObject& player = world.createObject("Jogador");
     player.setTag("Jogador");
     GameObject& body = world.createObject("Controle", &player.transform());
+    body.setTag("Jogador");  // the body the truck's door volume recognises
     auto& capsule = body.addComponent<engine::CharacterController>();
     capsule.setRadius(0.35f);
     capsule.setHeight(1.8f);

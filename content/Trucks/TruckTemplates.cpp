@@ -209,6 +209,14 @@ GameObject& buildTruck(World& world, const game::TruckDatabase& db, const TruckS
     cabView.addComponent<game::CameraFar>();
     root.addComponent<game::TrocaCam>().Camera2 = &cabView;
 
+    // Around the driver's door: a driver on foot inside it is offered the way back in.
+    GameObject& door = world.createObject("Porta", &root.transform());
+    door.transform().setPosition(art.localSair->transform().position());
+    auto& doorVolume = door.addComponent<engine::BoxCollider>();
+    doorVolume.setSize({3.f, 3.f, 4.f});
+    doorVolume.setTrigger(true);
+    door.setLayer(layer::kTruck);
+
     GameObject& seta = world.createObject("SomSeta", &root.transform());
     seta.transform().setLocalPosition({0, 2.2f, 1.9f});
     auto& signal = seta.addComponent<engine::AudioSource>();

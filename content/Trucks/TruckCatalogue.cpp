@@ -105,7 +105,7 @@ game::Parte TruckCatalogue::readParte(JsonReader& node, const PartLook& look, in
 
 void TruckCatalogue::readTruck(JsonReader& file, int expectedId) {
     game::TruckDatabase& db = trucks_.emplace_back();
-    TruckSpec& spec = specs_.emplace_back();
+    TruckSetup& setup = setups_.emplace_back();
     db.ID = file.integer("ID", 0, 1'000'000);
     if (db.ID != expectedId)
         file.fail("ID", std::to_string(db.ID) + " is not its place " + std::to_string(expectedId) +
@@ -120,30 +120,30 @@ void TruckCatalogue::readTruck(JsonReader& file, int expectedId) {
     db.CorRodas = std::make_shared<engine::Material>(name + "CorRodas");
     db.CorExtra = std::make_shared<engine::Material>(name + "CorExtra");
     JsonReader skin = file.object("skinDefaut");
-    spec.corSkin = colour(skin, "base");
-    spec.corFaixa = colour(skin, "faixa");
+    setup.corSkin = colour(skin, "base");
+    setup.corFaixa = colour(skin, "faixa");
     skin.finish();
-    db.skinDefaut = makeSkin(spec.corSkin, spec.corFaixa, name + "Skin");
+    db.skinDefaut = makeSkin(setup.corSkin, setup.corFaixa, name + "Skin");
 
-    spec.massa = file.number("massa", 500.f, 60'000.f);
-    spec.Freio = file.number("Freio", 0.f, 200'000.f);
-    spec.AnguloDirRodas = file.number("AnguloDirRodas", 1.f, 60.f);
-    spec.LimiteVelocidadeTras = file.number("LimiteVelocidadeTras", 1.f, 60.f);
+    setup.massa = file.number("massa", 500.f, 60'000.f);
+    setup.Freio = file.number("Freio", 0.f, 200'000.f);
+    setup.AnguloDirRodas = file.number("AnguloDirRodas", 1.f, 60.f);
+    setup.LimiteVelocidadeTras = file.number("LimiteVelocidadeTras", 1.f, 60.f);
     file.array("cambio", 12, [&](JsonReader& gear, std::size_t) {
         game::Cambio c;
         c.min = gear.number("min", -1.f, 300.f);
         c.max = gear.number("max", -1.f, 300.f);
         c.forca = gear.number("forca", 0.f, 200'000.f);
         if (c.max <= c.min) gear.fail("max", "is not above min");
-        spec.cambio.push_back(c);
+        setup.cambio.push_back(c);
     });
-    if (spec.cambio.empty()) file.fail("cambio", "has no gear");
-    spec.raioRoda = file.number("raioRoda", 0.2f, 1.2f);
-    spec.bitola = file.number("bitola", 1.f, 3.f);
-    spec.hasExtraWheels = file.flag("hasExtraWheels");
+    if (setup.cambio.empty()) file.fail("cambio", "has no gear");
+    setup.raioRoda = file.number("raioRoda", 0.2f, 1.2f);
+    setup.bitola = file.number("bitola", 1.f, 3.f);
+    setup.hasExtraWheels = file.flag("hasExtraWheels");
     int steered = 0, secondSteered = 0, driven = 0;
     file.array("eixos", kAxles, [&](JsonReader& axle, std::size_t) {
-        EixoSpec& e = spec.eixos.emplace_back();
+        EixoSetup& e = setup.eixos.emplace_back();
         e.z = axle.number("z", -30.f, 10.f);
         e.tipoRoda = static_cast<game::TiposRodas>(axle.choice("tipoRoda", kTiposRodas));
         e.direcao = axle.flag("direcao");
@@ -156,7 +156,7 @@ void TruckCatalogue::readTruck(JsonReader& file, int expectedId) {
     if (steered != 1) file.fail("eixos", "needs exactly one axle with direcao");
     if (secondSteered > 1) file.fail("eixos", "has more than one axle with direcaoAlt");
     if (driven == 0) file.fail("eixos", "has no axle with tracao");
-    if (spec.hasExtraWheels && spec.eixos.size() < 3) file.fail("hasExtraWheels", "needs a third axle");
+    if (setup.hasExtraWheels && setup.eixos.size() < 3) file.fail("hasExtraWheels", "needs a third axle");
 
     const PartLook look{materials_, db.CorExtra};
     file.array("slots", kSlots, [&](JsonReader& node, std::size_t) {
@@ -194,7 +194,7 @@ void TruckCatalogue::readTruck(JsonReader& file, int expectedId) {
                 const std::string modelo = roda.text("modelo");
                 const WheelModel model = findWheelModel(modelo);
                 if (!model) roda.fail("modelo", "\"" + modelo + "\" is no wheel model");
-                const WheelLook wheelLook{materials_, spec.raioRoda, spec.raioRoda * 0.6f};
+                const WheelLook wheelLook{materials_, setup.raioRoda, setup.raioRoda * 0.6f};
                 const engine::ObjectTemplate* templ = keep(
                     {modelo, [model, wheelLook](engine::World& world) -> engine::GameObject& {
                          return model(world, wheelLook);
@@ -222,8 +222,8 @@ void TruckCatalogue::readTruck(JsonReader& file, int expectedId) {
         reg.fail("maxSizeParachoque", "is below minSizeParachoque");
     reg.finish();
 
-    db.truckComplete = keep(truckComplete(db, spec, materials_));
-    db.truckGarage = keep(truckGarage(db, spec, materials_));
+    db.truckComplete = keep(truckComplete(db, setup, materials_));
+    db.truckGarage = keep(truckGarage(db, setup, materials_));
     list_.push_back(&db);
 }
 

@@ -13,7 +13,7 @@
 
 #include "content/Trucks/Art/ArtKit.h"
 #include "content/Trucks/Art/PartModels.h"
-#include "content/Trucks/TruckSpec.h"
+#include "content/Trucks/TruckSetup.h"
 #include "engine/core/ObjectTemplate.h"
 #include "game/Trucks/SO/TruckDatabase.h"
 
@@ -30,7 +30,7 @@ public:
 
     // In ID order: trucks()[i]->ID is i.
     const std::vector<const game::TruckDatabase*>& trucks() const { return list_; }
-    const TruckSpec& spec(int id) const { return specs_.at(static_cast<std::size_t>(id)); }
+    const TruckSetup& setup(int id) const { return setups_.at(static_cast<std::size_t>(id)); }
     const ArtMaterials& materials() const { return materials_; }
 
     TruckCatalogue(const TruckCatalogue&) = delete;
@@ -48,7 +48,7 @@ private:
     std::map<std::string, game::SlotSO, std::less<>> listas_;
     std::deque<game::RodasDatabase> rodas_;
     std::deque<game::TruckDatabase> trucks_;
-    std::deque<TruckSpec> specs_;
+    std::deque<TruckSetup> setups_;
     std::vector<const game::TruckDatabase*> list_;
 };
 

@@ -46,13 +46,13 @@ struct Axle {
 };
 
 engine::WheelCollider& wheelCollider(World& world, GameObject& root, const std::string& name, const Vec3& mount,
-                                     const TruckSpec& spec) {
+                                     const TruckSetup& setup) {
     GameObject& go = world.createObject(name, &root.transform());
     go.transform().setLocalPosition(mount);
     auto& wheel = go.addComponent<engine::WheelCollider>();
-    const float load = spec.massa * kGravity / static_cast<float>(spec.eixos.size() * 2);  // N on each wheel
+    const float load = setup.massa * kGravity / static_cast<float>(setup.eixos.size() * 2);  // N on each wheel
     const float spring = load / kSag;
-    wheel.setRadius(spec.raioRoda);
+    wheel.setRadius(setup.raioRoda);
     wheel.setMass(kWheelMass);
     wheel.setSpring(spring);
     wheel.setDamper(kDamping * 2.f * std::sqrt(spring * load / kGravity));
@@ -61,14 +61,14 @@ engine::WheelCollider& wheelCollider(World& world, GameObject& root, const std::
 }
 
 // The model a holder shows before any wheel shop: the catalogue's first, else plain steel.
-GameObject& authoredWheel(World& world, const game::TruckDatabase& db, const TruckSpec& spec, const ArtMaterials& m,
+GameObject& authoredWheel(World& world, const game::TruckDatabase& db, const TruckSetup& setup, const ArtMaterials& m,
                           game::TiposRodas tipo) {
     GameObject* wheel = nullptr;
     if (db.rodasDatabase) {
         const auto& list = tipo == game::TiposRodas::Tras ? db.rodasDatabase->RodasTras : db.rodasDatabase->RodasFrente;
         wheel = &world.instantiate(*list.front().roda);
     } else {
-        wheel = &findWheelModel("roda_aco")(world, {m, spec.raioRoda, spec.raioRoda * 0.6f});
+        wheel = &findWheelModel("roda_aco")(world, {m, setup.raioRoda, setup.raioRoda * 0.6f});
     }
     if (auto* aux = wheel->getComponent<game::RodaAux>()) aux->SelecionarMat(db.CorRodas);
     return *wheel;
@@ -78,15 +78,15 @@ constexpr engine::Color kSky{0.55f, 0.72f, 0.90f, 1.f};
 
 std::shared_ptr<const engine::AudioClip> clip(std::string_view name) { return content::sounds().get(name); }
 
-GameObject& buildTruck(World& world, const game::TruckDatabase& db, const TruckSpec& spec, const ArtMaterials& m,
+GameObject& buildTruck(World& world, const game::TruckDatabase& db, const TruckSetup& setup, const ArtMaterials& m,
                        bool drivable) {
     GameObject& root = world.createObject("Caminhao" + std::to_string(db.ID) + (drivable ? "" : "Garagem"));
     if (drivable) root.setTag("Player");
     auto& body = root.addComponent<engine::Rigidbody>();
-    body.setMass(spec.massa);
+    body.setMass(setup.massa);
     body.setInterpolation(engine::Rigidbody::Interpolation::Interpolate);
 
-    const TruckArt art = buildTruckArt(world, root.transform(), db, spec, m);
+    const TruckArt art = buildTruckArt(world, root.transform(), db, setup, m);
 
     GameObject& cab = world.createObject("ColisorCabine", &root.transform());
     cab.addComponent<engine::BoxCollider>().setSize({2.4f, 2.3f, 2.6f});
@@ -111,14 +111,14 @@ GameObject& buildTruck(World& world, const game::TruckDatabase& db, const TruckS
 
     auto& pares = root.addComponent<game::ParesAux>();
     // At rest the hub hangs (1 - target) of the travel, less the sag, below its mount.
-    const float mountY = spec.raioRoda + (1.f - kTarget) * kNewTravel - kSag;
+    const float mountY = setup.raioRoda + (1.f - kTarget) * kNewTravel - kSag;
     std::vector<Axle> axles;
-    for (std::size_t i = 0; i < spec.eixos.size(); ++i) {
-        const EixoSpec& e = spec.eixos[i];
+    for (std::size_t i = 0; i < setup.eixos.size(); ++i) {
+        const EixoSetup& e = setup.eixos[i];
         const std::string n = std::to_string(i);
-        const float x = spec.bitola / 2;
-        Axle axle{&wheelCollider(world, root, "RodaE" + n, {-x, mountY, e.z}, spec),
-                  &wheelCollider(world, root, "RodaD" + n, {x, mountY, e.z}, spec)};
+        const float x = setup.bitola / 2;
+        Axle axle{&wheelCollider(world, root, "RodaE" + n, {-x, mountY, e.z}, setup),
+                  &wheelCollider(world, root, "RodaD" + n, {x, mountY, e.z}, setup)};
         if (!drivable) {
             axle.esquerda->setBrakeTorque(kParkedBrake);
             axle.direita->setBrakeTorque(kParkedBrake);
@@ -126,10 +126,10 @@ GameObject& buildTruck(World& world, const game::TruckDatabase& db, const TruckS
         axles.push_back(axle);
         GameObject& holderL = world.createObject("ModeloRodaE" + n, &root.transform());
         GameObject& holderR = world.createObject("ModeloRodaD" + n, &root.transform());
-        holderL.transform().setLocalPosition({-x, spec.raioRoda, e.z});
-        holderR.transform().setLocalPosition({x, spec.raioRoda, e.z});
-        authoredWheel(world, db, spec, m, e.tipoRoda).transform().setParent(&holderL.transform(), false);
-        authoredWheel(world, db, spec, m, e.tipoRoda).transform().setParent(&holderR.transform(), false);
+        holderL.transform().setLocalPosition({-x, setup.raioRoda, e.z});
+        holderR.transform().setLocalPosition({x, setup.raioRoda, e.z});
+        authoredWheel(world, db, setup, m, e.tipoRoda).transform().setParent(&holderL.transform(), false);
+        authoredWheel(world, db, setup, m, e.tipoRoda).transform().setParent(&holderR.transform(), false);
 
         GameObject& eixo = world.createObject("Eixo" + n, &root.transform());
         auto& controle = eixo.addComponent<game::ControleDeAltura>();
@@ -149,14 +149,14 @@ GameObject& buildTruck(World& world, const game::TruckDatabase& db, const TruckS
     // Over the middle of the axles: every axle carries the same share, so springs of one
     // rate keep the body level. A pitched body would be pushed along by its own springs.
     float meanZ = 0.f;
-    for (const EixoSpec& e : spec.eixos) meanZ += e.z / static_cast<float>(spec.eixos.size());
+    for (const EixoSetup& e : setup.eixos) meanZ += e.z / static_cast<float>(setup.eixos.size());
     GameObject& com = world.createObject("COM", &root.transform());
     com.transform().setLocalPosition({0, 0.9f, meanZ});
     com.addComponent<game::COM>();
 
     auto& truck = root.addComponent<game::CaminhaoMove>();
-    for (std::size_t i = 0; i < spec.eixos.size(); ++i) {
-        const EixoSpec& e = spec.eixos[i];
+    for (std::size_t i = 0; i < setup.eixos.size(); ++i) {
+        const EixoSetup& e = setup.eixos[i];
         const Axle& a = axles[i];
         if (e.direcao) truck.DirRodas = {a.esquerda, a.direita};
         if (e.direcaoAlt) {
@@ -168,11 +168,11 @@ GameObject& buildTruck(World& world, const game::TruckDatabase& db, const TruckS
         else if (!e.direcao && !e.direcaoAlt)
             truck.OutRodas.insert(truck.OutRodas.end(), {a.esquerda, a.direita});
     }
-    truck.Freio = spec.Freio;
-    truck.AnguloDirRodas = spec.AnguloDirRodas;
-    truck.LimiteVelocidadeTras = spec.LimiteVelocidadeTras;
-    truck.cambio = spec.cambio;
-    truck.hasExtraWheels = spec.hasExtraWheels;
+    truck.Freio = setup.Freio;
+    truck.AnguloDirRodas = setup.AnguloDirRodas;
+    truck.LimiteVelocidadeTras = setup.LimiteVelocidadeTras;
+    truck.cambio = setup.cambio;
+    truck.hasExtraWheels = setup.hasExtraWheels;
     truck.CargaLona = art.cargaLona;
     truck.VolanteMesh = art.volante;
     truck.localSair = art.localSair;
@@ -195,7 +195,7 @@ GameObject& buildTruck(World& world, const game::TruckDatabase& db, const TruckS
     GameObject& turbo = world.createObject("Turbo", &motor.transform());
     turbo.addComponent<engine::AudioSource>().setClip(clip(sound::Turbo));
     truck.SomDoMotor = &engineSound;
-    truck.PenteTurbina = spec.massa >= 12'000.f;  // the heavier trucks whistle between gears
+    truck.PenteTurbina = setup.massa >= 12'000.f;  // the heavier trucks whistle between gears
     truck.SomExterno = clip(sound::EngineExterior);
     truck.SomInterno = clip(sound::EngineInterior);
     // The cab view at the driver's eyes; the exterior rig lives in the driving scene.
@@ -227,14 +227,14 @@ GameObject& buildTruck(World& world, const game::TruckDatabase& db, const TruckS
 
 }  // namespace
 
-engine::ObjectTemplate truckComplete(const game::TruckDatabase& db, const TruckSpec& spec, const ArtMaterials& m) {
+engine::ObjectTemplate truckComplete(const game::TruckDatabase& db, const TruckSetup& setup, const ArtMaterials& m) {
     return {"truckComplete" + std::to_string(db.ID),
-            [&db, &spec, &m](World& world) -> GameObject& { return buildTruck(world, db, spec, m, true); }};
+            [&db, &setup, &m](World& world) -> GameObject& { return buildTruck(world, db, setup, m, true); }};
 }
 
-engine::ObjectTemplate truckGarage(const game::TruckDatabase& db, const TruckSpec& spec, const ArtMaterials& m) {
+engine::ObjectTemplate truckGarage(const game::TruckDatabase& db, const TruckSetup& setup, const ArtMaterials& m) {
     return {"truckGarage" + std::to_string(db.ID),
-            [&db, &spec, &m](World& world) -> GameObject& { return buildTruck(world, db, spec, m, false); }};
+            [&db, &setup, &m](World& world) -> GameObject& { return buildTruck(world, db, setup, m, false); }};
 }
 
 }  // namespace content

@@ -195,31 +195,31 @@ void parachoque(World& w, Transform& root, const ArtMaterials& m, const game::Tr
     art.barraParachoque = &bar;
 }
 
-void lameiros(World& w, Transform& root, const TruckSpec& spec, const ArtMaterials& m, TruckArt& art) {
+void lameiros(World& w, Transform& root, const TruckSetup& setup, const ArtMaterials& m, TruckArt& art) {
     float last = 0.f;
-    for (const EixoSpec& e : spec.eixos) last = std::min(last, e.z);
+    for (const EixoSetup& e : setup.eixos) last = std::min(last, e.z);
     // Hung from their top edge, so a taller scale lengthens them downwards.
-    GameObject& flaps = grupo(w, root, "Lameiros", {0, spec.raioRoda + 0.35f, last - spec.raioRoda - 0.15f});
+    GameObject& flaps = grupo(w, root, "Lameiros", {0, setup.raioRoda + 0.35f, last - setup.raioRoda - 0.15f});
     for (float side : {-1.f, 1.f})
-        caixa(w, flaps.transform(), "Lameiro", {side * spec.bitola / 2, -0.3f, 0}, {0.55f, 0.6f, 0.03f}, m.borracha);
+        caixa(w, flaps.transform(), "Lameiro", {side * setup.bitola / 2, -0.3f, 0}, {0.55f, 0.6f, 0.03f}, m.borracha);
     art.lameiros = &flaps;
 }
 
 }  // namespace
 
-TruckArt buildTruckArt(World& world, Transform& root, const game::TruckDatabase& db, const TruckSpec& spec,
+TruckArt buildTruckArt(World& world, Transform& root, const game::TruckDatabase& db, const TruckSetup& setup,
                        const ArtMaterials& m) {
     TruckArt art;
     float last = 0.f;
-    for (const EixoSpec& e : spec.eixos) last = std::min(last, e.z);
-    art.traseira = last - spec.raioRoda - 0.9f;
+    for (const EixoSetup& e : setup.eixos) last = std::min(last, e.z);
+    art.traseira = last - setup.raioRoda - 0.9f;
     art.comprimento = kCabNose - art.traseira;
     chassi(world, root, art.traseira, m);
     cabine(world, root, db, m, art);
     carroceria(world, root, db, art.traseira, m, art);
     luzes(world, root, art.traseira, m, art);
     parachoque(world, root, m, db, art);
-    lameiros(world, root, spec, m, art);
+    lameiros(world, root, setup, m, art);
     const Vec3 pivotAt[] = {{0, 1.55f, kCabNose + 0.03f}, {0, kCabRoof, 1.0f}, {1.05f, 1.0f, -0.2f},
                             {0, 3.1f, kCabNose}};
     static_assert(std::size(pivotAt) == kPivots.size());

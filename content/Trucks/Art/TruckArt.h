@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "content/Trucks/Art/ArtKit.h"
-#include "content/Trucks/TruckSpec.h"
+#include "content/Trucks/TruckSetup.h"
 #include "game/Trucks/SO/TruckDatabase.h"
 
 namespace content {
@@ -33,6 +33,6 @@ struct TruckArt {
 
 // The ride height the art is drawn for: wheel centres at the wheel radius.
 TruckArt buildTruckArt(engine::World& world, engine::Transform& root, const game::TruckDatabase& db,
-                       const TruckSpec& spec, const ArtMaterials& m);
+                       const TruckSetup& setup, const ArtMaterials& m);
 
 }  // namespace content

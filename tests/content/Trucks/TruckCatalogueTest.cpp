@@ -49,10 +49,10 @@ TEST(ShippedTruckCatalogue, HasTheAxleLayoutsTheGameNeeds) {
     ASSERT_TRUE(catalogue);
     int secondSteered = 0, extraAxle = 0, withoutWheelShop = 0;
     for (const game::TruckDatabase* truck : catalogue->trucks()) {
-        const TruckSpec& spec = catalogue->spec(truck->ID);
-        for (const EixoSpec& e : spec.eixos) secondSteered += e.direcaoAlt;
-        extraAxle += spec.hasExtraWheels;
-        if (spec.hasExtraWheels) {
+        const TruckSetup& setup = catalogue->setup(truck->ID);
+        for (const EixoSetup& e : setup.eixos) secondSteered += e.direcaoAlt;
+        extraAxle += setup.hasExtraWheels;
+        if (setup.hasExtraWheels) {
             EXPECT_EQ(truck->truckType, TruckType::Carretas) << truck->ID;
         }
         if (!truck->rodasDatabase) {

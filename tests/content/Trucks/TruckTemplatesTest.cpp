@@ -29,7 +29,7 @@ protected:
     static void TearDownTestSuite() { delete catalogue; }
 
     const game::TruckDatabase& truck() const { return *catalogue->trucks()[static_cast<std::size_t>(GetParam())]; }
-    const TruckSpec& spec() const { return catalogue->spec(GetParam()); }
+    const TruckSetup& setup() const { return catalogue->setup(GetParam()); }
     GameObject& find(GameObject& root, const char* path) const {
         engine::Transform* t = root.transform().find(path);
         EXPECT_NE(t, nullptr) << path;
@@ -60,7 +60,7 @@ TEST_P(TruckTemplates, ShowroomModelIsDressedFromANewRecord) {
 
     auto* pares = model.getComponent<game::ParesAux>();
     ASSERT_NE(pares, nullptr);
-    ASSERT_EQ(pares->pares.size(), spec().eixos.size());
+    ASSERT_EQ(pares->pares.size(), setup().eixos.size());
     world.frame(1.f / 60.f);  // the axles set up when they start
     for (std::size_t i = 0; i < pares->pares.size(); ++i) {
         const game::ControleDeAltura& axle = *pares->pares[i];
@@ -83,18 +83,18 @@ TEST_P(TruckTemplates, DrivableTruckWiresItsWheelsLampsAndDashboard) {
     auto* move = root.getComponent<game::CaminhaoMove>();
     ASSERT_NE(move, nullptr);
     int driven = 0, steeredAlt = 0;
-    for (const EixoSpec& e : spec().eixos) {
+    for (const EixoSetup& e : setup().eixos) {
         driven += e.tracao;
         steeredAlt += e.direcaoAlt;
     }
     EXPECT_EQ(move->DirRodas.size(), 2u);
     EXPECT_EQ(move->AcelRodas.size(), 2u * static_cast<std::size_t>(driven));
     EXPECT_EQ(move->DirRodas.size() + move->AcelRodas.size() + move->OutRodas.size() + 2u * steeredAlt,
-              2u * spec().eixos.size());
+              2u * setup().eixos.size());
     EXPECT_EQ(static_cast<bool>(move->ColliderAltEsq), steeredAlt == 1);
-    EXPECT_EQ(move->hasExtraWheels, spec().hasExtraWheels);
-    EXPECT_EQ(move->cambio.size(), spec().cambio.size());
-    EXPECT_EQ(move->Freio, spec().Freio);
+    EXPECT_EQ(move->hasExtraWheels, setup().hasExtraWheels);
+    EXPECT_EQ(move->cambio.size(), setup().cambio.size());
+    EXPECT_EQ(move->Freio, setup().Freio);
     for (const auto& needle : {move->KMHNeedle, move->RPMNeedle, move->FuelNeedle}) EXPECT_TRUE(needle);
     EXPECT_TRUE(move->KMHDigital);
     EXPECT_TRUE(move->VolanteMesh);

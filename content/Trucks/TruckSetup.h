@@ -9,7 +9,7 @@
 
 namespace content {
 
-struct EixoSpec {
+struct EixoSetup {
     float z = 0.f;  // m along the truck, forward positive, from the back wall of the cab
     game::TiposRodas tipoRoda = game::TiposRodas::Tras;  // which wheel models it takes
     bool direcao = false;     // the steered front axle
@@ -17,7 +17,7 @@ struct EixoSpec {
     bool tracao = false;      // driven by the engine
 };
 
-struct TruckSpec {
+struct TruckSetup {
     float massa = 0.f;                 // kg, the truck with its body
     float Freio = 0.f;                 // brake torque on each wheel, N·m
     float AnguloDirRodas = 0.f;        // full steering angle of the steered wheels, degrees
@@ -26,7 +26,7 @@ struct TruckSpec {
     float raioRoda = 0.f;              // m
     float bitola = 0.f;                // m between the wheel centres of an axle
     bool hasExtraWheels = false;       // an extra axle: trailers number theirs from 3
-    std::vector<EixoSpec> eixos;       // in the order of the model's axle list
+    std::vector<EixoSetup> eixos;       // in the order of the model's axle list
     engine::Color corSkin;             // default skin: base colour
     engine::Color corFaixa;            // and its stripe
 };

@@ -101,23 +101,19 @@ LayerMask PhysicsWorld::layersMeeting(int layer) const {
 
 std::optional<RaycastHit> PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction,
                                                 float maxDistance, LayerMask layerMask) {
-    const float length = glm::length(direction);
-    if (!(length > 1e-6f) || !(maxDistance > 0.f)) return std::nullopt;
-    sync();
-    const float reach = std::min(maxDistance, kMaxCastDistance);
-    QueryFilter filter;
-    filter.layers = layerMask;
-    filter.hitTriggers = queriesHitTriggers_;
-    const auto hit = castRay(*dynamics_, origin, origin + direction / length * reach, filter);
-    if (!hit) return std::nullopt;
-    return RaycastHit{hit->fraction * reach, hit->point, hit->normal, hit->collider,
-                      hit->collider->attachedRigidbody()};
+    return cast(origin, direction, maxDistance, layerMask, nullptr);
 }
 
 std::optional<RaycastHit> PhysicsWorld::sphereCast(const Vec3& origin, float radius,
                                                    const Vec3& direction, float maxDistance,
                                                    LayerMask layerMask) {
     if (!(radius > 0.f)) return raycast(origin, direction, maxDistance, layerMask);
+    const btSphereShape sphere(radius);
+    return cast(origin, direction, maxDistance, layerMask, &sphere);
+}
+
+std::optional<RaycastHit> PhysicsWorld::cast(const Vec3& origin, const Vec3& direction, float maxDistance,
+                                             LayerMask layerMask, const btConvexShape* shape) {
     const float length = glm::length(direction);
     if (!(length > 1e-6f) || !(maxDistance > 0.f)) return std::nullopt;
     sync();
@@ -125,9 +121,10 @@ std::optional<RaycastHit> PhysicsWorld::sphereCast(const Vec3& origin, float rad
     QueryFilter filter;
     filter.layers = layerMask;
     filter.hitTriggers = queriesHitTriggers_;
-    filter.skipStartOverlaps = true;
-    const btSphereShape sphere(radius);
-    const auto hit = castShape(*dynamics_, sphere, origin, origin + direction / length * reach, filter);
+    // A swept shape ignores what it starts inside; a ray has no inside to start in.
+    filter.skipStartOverlaps = shape != nullptr;
+    const Vec3 to = origin + direction / length * reach;
+    const auto hit = shape ? castShape(*dynamics_, *shape, origin, to, filter) : castRay(*dynamics_, origin, to, filter);
     if (!hit) return std::nullopt;
     return RaycastHit{hit->fraction * reach, hit->point, hit->normal, hit->collider,
                       hit->collider->attachedRigidbody()};

@@ -31,6 +31,7 @@ class btBroadphaseInterface;
 class btCollisionDispatcher;
 class btCollisionObject;
 class btConstraintSolver;
+class btConvexShape;
 class btDefaultCollisionConfiguration;
 class btDiscreteDynamicsWorld;
 
@@ -82,6 +83,9 @@ public:
     Mat4 drawnMatrix(const Transform& transform) const override;
 
 private:
+    // Ray (no shape) and sphere casts alike: checks, reach, filter, and the hit as callers see it.
+    std::optional<RaycastHit> cast(const Vec3& origin, const Vec3& direction, float maxDistance,
+                                   LayerMask layerMask, const btConvexShape* shape);
     friend class CharacterController;
     friend class Collider;
     friend class ConfigurableJoint;

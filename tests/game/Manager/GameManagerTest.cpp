@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/core/World.h"
+#include "engine/math/Rotation.h"
+#include "game/Fretes/ScenesMap.h"
+#include "game/Manager/GameManager.h"
+#include "game/Manager/LastPos.h"
+#include "game/Manager/LoaderCallback.h"
+#include "game/Save/GameDatabase.h"
+#include "game/Save/PartesDatabase.h"
+#include "game/Trucks/CaminhaoMove.h"
+#include "tests/support/TempDataFolder.h"
+
+namespace {
+
+using engine::Vec3;
+using game::PartsData;
+
+constexpr float kFrame = 1.f / 60.f;
+
+void expectNear(const Vec3& a, const Vec3& b, float tolerance = 1e-3f) {
+    EXPECT_NEAR(a.x, b.x, tolerance);
+    EXPECT_NEAR(a.y, b.y, tolerance);
+    EXPECT_NEAR(a.z, b.z, tolerance);
+}
+
+// The driving scene's manager over a truck with no wheels (a CaminhaoMove on a plain
+// object under its template's root), the start point, three depots' drop-off points
+// and the map regions as empty scenes, each with a marker object; tows pass through
+// the loading scene like any other change.
+struct DrivingScene {
+    boleia::testing::TempDataFolder folder;
+    engine::World world;
+    engine::ObjectTemplate truckTemplate{"Caminhao", [](engine::World& w) -> engine::GameObject& {
+                                             engine::GameObject& root = w.createObject("Caminhao");
+                                             root.setTag("Player");
+                                             root.addComponent<game::CaminhaoMove>();
+                                             return root;
+                                         }};
+    game::TruckDatabase truck;
+
+    explicit DrivingScene(const PartsData& record) {
+        game::GameDatabase::LoadGame();  // a new store: truck 0 in use
+        game::PartesDatabase::SaveParts(record, 0);
+        truck.truckComplete = &truckTemplate;
+        for (int region = 3; region <= 7; ++region)
+            world.scenes().registerScene("Regiao" + std::to_string(region), region, [region](engine::World& w) {
+                w.createObject("Regiao" + std::to_string(region));
+            });
+        world.scenes().registerScene("Loading", 1, [](engine::World& w) {
+            w.createObject("Loading").addComponent<game::LoaderCallback>();
+        });
+        world.scenes().registerScene("Principal", 2, [this](engine::World& w) { build(w); });
+        world.scenes().loadScene("Principal");
+        frame();
+    }
+    ~DrivingScene() { game::GameManager::instance = nullptr; }
+
+    void build(engine::World& w) {
+        auto& manager = w.createObject("GameManager").addComponent<game::GameManager>();
+        auto point = [&](const char* name, Vec3 at, float heading, game::ScenesMap region) {
+            engine::GameObject& p = w.createObject(name);
+            p.transform().setPositionAndRotation(at, engine::euler(0.f, heading, 0.f));
+            p.addComponent<game::LastPos>().currentSceneMap = region;
+            return engine::Ref<engine::GameObject>(&p);
+        };
+        manager.lastPos = {point("Inicio", {0, 1, -250}, 0, game::ScenesMap::Verde_4),
+                           point("Deposito1", {10, 1, 10}, 90, game::ScenesMap::Ciano_1),
+                           point("Deposito2", {20, 1, 20}, 180, game::ScenesMap::Vermelho_2),
+                           point("Deposito3", {30, 1, 30}, 270, game::ScenesMap::Amarela_3)};
+        engine::GameObject& offset = w.createObject("MapOffset");
+        offset.setTag("MapOffset");
+        manager.mapOffset = &offset;
+        manager.Caminhoes = {&truck};
+    }
+
+    void frame() { world.frame(kFrame); }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) frame();
+    }
+    game::GameManager& manager() const { return *game::GameManager::instance; }
+    game::CaminhaoMove& move() const { return *manager().currentCaminhaoMove; }
+    engine::Transform& body() const { return move().transform(); }
+    std::vector<std::string> scenes() {
+        std::vector<std::string> names;
+        for (auto* s : world.scenes().loadedScenes()) names.push_back(s->name());
+        return names;
+    }
+};
+
+PartsData recordAt(Vec3 p, engine::Quat q, int region = 6) {
+    PartsData record;
+    record.posX = p.x, record.posY = p.y, record.posZ = p.z;
+    record.rotX = q.x, record.rotY = q.y, record.rotZ = q.z, record.rotW = q.w;
+    record.lastSceneMap = region;
+    return record;
+}
+
+struct SpawnCase {
+    const char* name;
+    PartsData record;
+    Vec3 position;
+    float heading;
+};
+
+class Spawning : public ::testing::TestWithParam<SpawnCase> {};
+
+TEST_P(Spawning, OnlyPosXSaysWhetherAPoseWasSaved) {
+    DrivingScene scene(GetParam().record);
+    expectNear(scene.body().position(), GetParam().position);
+    EXPECT_NEAR(scene.body().eulerAngles().y, GetParam().heading, 1e-2f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Manager, Spawning, ::testing::Values(
+    SpawnCase{"SavedPose", recordAt({5, 2, 7}, engine::euler(0, 30, 0)), {5, 2, 7}, 30},
+    SpawnCase{"NoSavedPoseStartsAtTheStartPoint", PartsData{}, {0, 1, -250}, 0},
+    // posX exactly 0 counts as none, whatever the other members say.
+    SpawnCase{"XOfZeroIgnoresTheRest", recordAt({0, 9, 9}, engine::euler(0, 120, 0)), {0, 1, -250}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Manager, TheTruckWaitsInactiveUntilItsRegionHasLoadedOneFrameLater) {
+    PartsData record = recordAt({5, 2, 7}, engine::kIdentity, 5);
+    record.fuel = 61.f, record.destino = 2, record.lucro = 900, record.var = -1, record.lastPlace = 1;
+    DrivingScene scene(record);
+    EXPECT_FALSE(scene.move().gameObject().activeInHierarchy());
+    EXPECT_FLOAT_EQ(scene.move().Combustivel, 61.f);
+    EXPECT_EQ(scene.move().Destino, 2);
+    EXPECT_EQ(scene.move().Lucro, 900);
+    EXPECT_EQ(scene.move().UltimoLugar, 1);
+    scene.frame();  // the region arrives
+    EXPECT_EQ(scene.scenes(), (std::vector<std::string>{"Principal", "Regiao5"}));
+    scene.frame();  // and the routine's second step spawns the truck
+    EXPECT_TRUE(scene.move().gameObject().activeInHierarchy());
+    EXPECT_EQ(scene.body().parent(), &scene.manager().mapOffset->transform());
+    expectNear(scene.body().position(), {5, 2, 7});
+}
+
+TEST(Manager, SavesTheTruckEveryTenSeconds) {
+    DrivingScene scene(recordAt({5, 2, 7}, engine::kIdentity));
+    scene.frames(3);
+    scene.body().setPosition({40, 2, 7});
+    scene.move().Combustivel = 12.f;
+    scene.frames(9 * 60);
+    EXPECT_FLOAT_EQ(game::PartesDatabase::LoadParts(0)->posX, 5.f);  // not yet
+    scene.frames(60);
+    const PartsData saved = *game::PartesDatabase::LoadParts(0);
+    EXPECT_FLOAT_EQ(saved.posX, 40.f);
+    EXPECT_FLOAT_EQ(saved.fuel, 12.f);
+}
+
+struct TowCase {
+    const char* name;
+    int ultimoLugar;
+    int region;     // the region the record names after the tow
+    Vec3 position;  // where the truck restarts
+};
+
+class Towing : public ::testing::TestWithParam<TowCase> {};
+
+TEST_P(Towing, ReloadsTheSceneWithTheTruckAtTheLastDepot) {
+    DrivingScene scene(recordAt({5, 2, 7}, engine::kIdentity));
+    scene.frames(3);
+    scene.move().UltimoLugar = GetParam().ultimoLugar;
+    scene.move().Destino = 3;
+    scene.manager().ChamarReboqueCombustivel(false);  // the advert's tow: no money changes hands
+    const PartsData saved = *game::PartesDatabase::LoadParts(0);
+    EXPECT_EQ(saved.lastSceneMap, GetParam().region);
+    EXPECT_FLOAT_EQ(saved.fuel, 40.f);
+    EXPECT_EQ(saved.destino, 3);  // the job goes along
+    scene.frames(8);
+    EXPECT_EQ(scene.scenes().front(), "Principal");
+    EXPECT_EQ(scene.scenes().back(), "Regiao" + std::to_string(GetParam().region));
+    expectNear(scene.body().position(), GetParam().position);
+    EXPECT_FLOAT_EQ(scene.move().Combustivel, 40.f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Manager, Towing, ::testing::Values(
+    TowCase{"NoDepotVisitedGoesToTheStartInRegion6", 0, 6, {0, 1, -250}},
+    TowCase{"DepotThreeGoesToItsPointInItsRegion", 3, 5, {30, 1, 30}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Manager, ResetarSetsAnOverturnedTruckUprightOneUnitHigherFacingTheSameWay) {
+    DrivingScene scene(recordAt({5, 2, 7}, engine::kIdentity));
+    scene.frames(3);
+    scene.body().setRotation(engine::euler(20.f, 75.f, 170.f));
+    const float heading = scene.body().eulerAngles().y;
+    scene.manager().Resetar();
+    expectNear(scene.body().position(), {5, 3, 7});
+    const Vec3 angles = scene.body().eulerAngles();
+    EXPECT_NEAR(angles.x, 0.f, 1e-3f);
+    EXPECT_NEAR(angles.z, 0.f, 1e-3f);
+    EXPECT_NEAR(angles.y, heading, 1e-3f);
+}
+
+}  // namespace

@@ -200,7 +200,8 @@ GameObject& buildTruck(World& world, const game::TruckDatabase& db, const TruckS
     truck.SomInterno = clip(sound::EngineInterior);
     // The cab view at the driver's eyes; the exterior rig lives in the driving scene.
     GameObject& cabView = world.createObject("CamInterna", &art.motorista->transform());
-    cabView.transform().setLocalPosition({0.f, 0.95f, 0.2f});
+    cabView.transform().setLocalPosition({0.f, 0.9f, 0.2f});
+    cabView.transform().setLocalEulerAngles({18.f, 0.f, 0.f});  // the road ahead and the dashboard below it
     auto& cabCamera = cabView.addComponent<engine::Camera>();
     cabCamera.setNearClipPlane(0.05f);
     cabCamera.setCullingMask(engine::Camera::kEverything & ~(1u << layer::kCabShell));

@@ -1,12 +1,13 @@
 #include "content/Trucks/Art/TruckArt.h"
 
-#include "content/Data/Layers.h"
-
 #include <algorithm>
+#include <array>
 
+#include "content/Data/Layers.h"
 #include "content/Trucks/Art/Pivots.h"
 #include "engine/core/World.h"
 #include "engine/ui/Label.h"
+#include "game/Trucks/VisorDigital.h"
 
 namespace content {
 
@@ -42,7 +43,7 @@ void cabine(World& w, Transform& root, const game::TruckDatabase& db, const ArtM
     face.transform().setLocalEulerAngles({-20.f, 180.f, 0});  // facing the driver
     auto needle = [&](const char* name, float x) -> GameObject* {
         cilindro(w, face.transform(), "Mostrador", {x, 0, 0.01f}, 0.09f, 0.01f, Eixo::Z, m.preto);
-        GameObject& pivot = grupo(w, face.transform(), name, {x, 0, -0.005f});
+        GameObject& pivot = grupo(w, face.transform(), name, {x, 0, 0.02f});  // over the dial, on the driver's side
         caixa(w, pivot.transform(), "Agulha", {0, 0.04f, 0}, {0.012f, 0.08f, 0.005f}, m.ponteiro);
         return &pivot;
     };
@@ -53,6 +54,21 @@ void cabine(World& w, Transform& root, const game::TruckDatabase& db, const ArtM
     caixa(w, digital.transform(), "Visor", {0, 0, 0.005f}, {0.12f, 0.05f, 0.005f}, m.preto);
     auto& label = digital.addComponent<engine::Label>();
     label.text = "0";
+    // Three seven-segment places; the driver sees local -x as his right.
+    constexpr float kPlace = 0.034f, kW = 0.022f, kH = 0.034f, kT = 0.004f, kZ = 0.009f;
+    const std::array<std::pair<engine::Vec2, engine::Vec2>, 7> segments{{
+        {{0, kH / 2}, {kW, kT}},       {{-kW / 2, kH / 4}, {kT, kH / 2}}, {{-kW / 2, -kH / 4}, {kT, kH / 2}},
+        {{0, -kH / 2}, {kW, kT}},      {{kW / 2, -kH / 4}, {kT, kH / 2}}, {{kW / 2, kH / 4}, {kT, kH / 2}},
+        {{0, 0}, {kW, kT}}}};
+    auto& visor = digital.addComponent<game::VisorDigital>();
+    for (int place = 0; place < 3; ++place) {
+        game::VisorDigital::Segmentos& lit = visor.digitos.emplace_back();
+        for (std::size_t s = 0; s < segments.size(); ++s) {
+            const auto& [at, size] = segments[s];
+            lit[s] = &caixa(w, digital.transform(), "Segmento", {kPlace * (1 - place) + at.x, at.y, kZ},
+                            {size.x, size.y, 0.002f}, m.ponteiro);
+        }
+    }
     art.kmhDigital = &digital;
 
     GameObject& volante = grupo(w, c, "Volante", {-0.55f, 2.35f, 1.55f});

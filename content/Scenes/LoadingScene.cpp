@@ -15,7 +15,10 @@ void buildLoadingScene(engine::World& world) {
     camera.setBackgroundColor(ui::palette::night);
     world.createObject("LoaderCallback").addComponent<game::LoaderCallback>();
 
-    engine::Transform& canvas = ui::canvas(world, "Canvas").transform();
+    buildLoadingLook(ui::canvas(world, "Canvas").transform());
+}
+
+void buildLoadingLook(engine::Transform& canvas) {
     ui::image(canvas, "Imagem", ui::fill(), engine::Color::white()).sprite = loadingPicture();
     engine::Transform& band =
         ui::image(canvas, "Faixa", {{0.f, 0.f}, {1.f, 0.f}, {0.f, 0.f}, {0.f, 190.f}, {0.5f, 0.f}},

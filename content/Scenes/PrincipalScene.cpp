@@ -3,7 +3,7 @@
 #include "content/Data/Layers.h"
 #include "content/Scenes/DrivingHud.h"
 #include "content/Scenes/GameContent.h"
-#include "content/Scenes/LoadingArt.h"
+#include "content/Scenes/LoadingScene.h"
 #include "content/Ui/Widgets.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioListener.h"
@@ -33,8 +33,7 @@ engine::GameObject& dropOffPoint(engine::World& world, engine::Transform& parent
 
 engine::GameObject& loadingScreen(engine::World& world) {
     engine::GameObject& screen = ui::canvas(world, "TelaCarregando", 100);
-    ui::image(screen.transform(), "Imagem", ui::fill(), engine::Color::white()).sprite = loadingPicture();
-    ui::label(screen.transform(), "Carregando", ui::at({0.5f, 0.08f}, {0, 0}, {900, 80}), "Carregando...", 56.f);
+    buildLoadingLook(screen.transform());
     screen.setActive(false);
     return screen;
 }

@@ -27,17 +27,14 @@ void GameManager::awake() {
     gameData = GameDatabase::LoadGame();
     currentId = gameData.GetKey("CurrentTruck");
     currentTruckDb = Caminhoes.at(static_cast<std::size_t>(currentId));
-    if (auto saved = PartesDatabase::LoadParts(currentId)) {
-        partsData = *saved;
-        createTruck();
-    } else {
-        // Not expected in play: the menu's showroom model creates the record first. The
-        // truck's own parts loader creates it here the same way, as the truck is made.
-        engine::Log::error("truck " + std::to_string(currentId) + " has no record; its model makes a new one");
-        createTruck();
-        partsData = PartesDatabase::LoadParts(currentId).value_or(PartsData());
-        copyRecordIntoTruck();
-    }
+    const std::optional<PartsData> saved = PartesDatabase::LoadParts(currentId);
+    if (saved) partsData = *saved;
+    // Not expected in play: the menu's showroom model creates the record first. The
+    // truck's own parts loader creates it here the same way, as the truck is made.
+    else engine::Log::error("truck " + std::to_string(currentId) + " has no record; its model makes a new one");
+    createTruck();
+    if (!saved) partsData = PartesDatabase::LoadParts(currentId).value_or(PartsData());
+    copyRecordIntoTruck();
     startRoutine(LoadFirstSceneMap());
 }
 
@@ -57,7 +54,6 @@ void GameManager::createTruck() {
     currentCaminhaoMove = engine::Ref<CaminhaoMove>(move);
     // The truck waits, inactive, until its map region is there to stand on.
     move->gameObject().setActive(false);
-    copyRecordIntoTruck();
 }
 
 void GameManager::copyRecordIntoTruck() {

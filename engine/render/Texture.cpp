@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/render/GlDevice.h"
+#include "engine/render/gl/GlDevice.h"
 
 namespace engine {
 namespace {

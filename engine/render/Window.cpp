@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/render/GlDevice.h"
+#include "engine/render/gl/GlDevice.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/render/GlFramebuffer.h"
+#include "engine/render/gl/GlFramebuffer.h"
 
 namespace engine {
 

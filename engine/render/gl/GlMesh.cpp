@@ -1,4 +1,4 @@
-#include "engine/render/GlMesh.h"
+#include "engine/render/gl/GlMesh.h"
 
 #include <cstring>
 #include <vector>

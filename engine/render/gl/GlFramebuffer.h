@@ -2,7 +2,7 @@
 #include <epoxy/gl.h>
 #include <glm/glm.hpp>
 
-#include "engine/render/GlResource.h"
+#include "engine/render/gl/GlResource.h"
 
 namespace engine {
 

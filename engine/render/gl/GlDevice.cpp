@@ -1,12 +1,12 @@
-#include "engine/render/GlDevice.h"
+#include "engine/render/gl/GlDevice.h"
 
 #include <algorithm>
 
 #include "engine/core/Log.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/GlMesh.h"
-#include "engine/render/GlShaders.h"
-#include "engine/render/GlTexture.h"
+#include "engine/render/gl/GlMesh.h"
+#include "engine/render/gl/GlShaders.h"
+#include "engine/render/gl/GlTexture.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderTexture.h"

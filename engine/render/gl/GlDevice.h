@@ -13,8 +13,8 @@
 #include "engine/math/Color.h"
 #include "engine/math/Types.h"
 #include "engine/render/Camera.h"
-#include "engine/render/GlFramebuffer.h"
-#include "engine/render/GlProgram.h"
+#include "engine/render/gl/GlFramebuffer.h"
+#include "engine/render/gl/GlProgram.h"
 #include "engine/render/Image.h"
 #include "engine/render/QualitySettings.h"
 

@@ -3,7 +3,7 @@
 
 #include <epoxy/gl.h>
 
-#include "engine/render/GlResource.h"
+#include "engine/render/gl/GlResource.h"
 
 namespace engine {
 

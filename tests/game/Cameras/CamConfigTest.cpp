@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "CameraScene.h"
+#include "RigScene.h"
 #include "engine/math/Scalar.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Camera.h"
@@ -14,31 +14,7 @@ using engine::Vec2;
 using engine::Vec3;
 using game::CamConfig;
 
-struct RigScene : boleia::testing::CameraScene {
-    CamConfig& rig = makeRig();
-    engine::Transform& camera = rig.transform().child(0);
-
-    CamConfig& makeRig() {
-        auto& pivot = world.createObject("CamRig");
-        auto& cam = world.createObject("Camera", &pivot.transform());
-        cam.addComponent<engine::Camera>();
-        auto& config = pivot.addComponent<CamConfig>();
-        config.car = &truck;
-        config.corpoRigido = &body;
-        config.minDistance = 3.f;
-        config.camPositionOffset = {0.f, 2.f, 0.f};
-        config.wallLayers = engine::layerBit(kWallLayer);
-        return config;
-    }
-
-    float pivotYaw() const { return rig.transform().eulerAngles().y; }
-    // One orbit drag of `by` pixels in one frame, away from the interface, then lifted.
-    void orbit(Vec2 by, int finger = 0) {
-        press(kOpenScreen, finger);
-        move(kOpenScreen + by, finger);
-        lift(kOpenScreen + by, finger);
-    }
-};
+using boleia::testing::RigScene;
 
 struct CamConfigTest : RigScene, ::testing::Test {};
 

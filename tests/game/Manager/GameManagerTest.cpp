@@ -56,7 +56,6 @@ struct DrivingScene {
         world.scenes().loadScene("Principal");
         frame();
     }
-    ~DrivingScene() { game::GameManager::instance = nullptr; }
 
     void build(engine::World& w) {
         auto& manager = w.createObject("GameManager").addComponent<game::GameManager>();

@@ -20,6 +20,7 @@
 #include "game/UI/Inputs/Setas.h"
 #include "game/UI/Inputs/SteeringWheel.h"
 #include "game/UI/Inputs/Teclado.h"
+#include "tests/support/GameStatics.h"
 
 namespace boleia::testing {
 
@@ -87,7 +88,7 @@ HudScene::HudScene(const HudOptions& options)
     : world(options.seed), input(world.module<engine::Input>()), ui(world.module<engine::UiSystem>()) {
     world.module<engine::Audio>();
     input.setScreenSize(engine::Canvas::kReferenceSize);
-    game::CanvasConfig::ForaCaminhao = false;  // a static: the last test may have left the cab
+    resetGameStatics();  // a test may build a second scene after leaving the cab in the first
 
     game::GameData store = game::GameDatabase::LoadGame();
     for (const auto& [k, v] : options.store) store.SetKey(k, v);
@@ -102,11 +103,6 @@ HudScene::HudScene(const HudOptions& options)
     stopClip = silence("Stop", 0.5f);
     startBadClip = silence("StartBad", 0.8f);
     world.construct([&] { build(options); });
-}
-
-HudScene::~HudScene() {
-    game::GameManager::instance = nullptr;
-    game::ShowInfo::instance = nullptr;
 }
 
 void HudScene::build(const HudOptions&) {

@@ -34,7 +34,6 @@ public:
     static constexpr float kFrame = 1.f / 60.f;
 
     explicit HudScene(const HudOptions& options = {});
-    ~HudScene();
 
     TempDataFolder folder;
     engine::World world;

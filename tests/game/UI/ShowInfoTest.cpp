@@ -46,7 +46,6 @@ struct Money {
         });
         world.frame(kFrame);
     }
-    ~Money() { game::ShowInfo::instance = nullptr; }
 
     void run(float seconds) {
         const double until = world.time().unscaledTime() + seconds - kFrame / 2;

@@ -1,6 +1,7 @@
 #include "app/boleia/Options.h"
 
 #include <charconv>
+#include <cmath>
 #include <string_view>
 
 namespace app {
@@ -64,7 +65,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             auto v = value();
             if (!v) return std::nullopt;
             double s;
-            if (!parseNumber(*v, s) || s < 0) {
+            // nan or inf would never be reached, and the game would run on.
+            if (!parseNumber(*v, s) || !std::isfinite(s) || s < 0) {
                 error = "--seconds takes a number of seconds, not '" + std::string(*v) + "'";
                 return std::nullopt;
             }

@@ -1,8 +1,11 @@
 #include "engine/script/ScriptRunner.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <sstream>
 
@@ -17,10 +20,41 @@ bool parseNumber(const std::string& text, double& value) {
     return ec == std::errc() && p == end;
 }
 
-// A literal of an expectation: JSON when it reads as JSON, else a bare word.
-nlohmann::json literal(const std::string& text) {
+// Seconds to wait: nan and inf would wait forever.
+bool parseSeconds(const std::string& text, double& seconds) {
+    return parseNumber(text, seconds) && std::isfinite(seconds) && seconds >= 0;
+}
+
+bool parseCount(const std::string& text, std::uint64_t& count) {
+    const char* end = text.data() + text.size();
+    auto [p, ec] = std::from_chars(text.data(), end, count);
+    return ec == std::errc() && p == end;
+}
+
+const char* const kComparisons[] = {"==", "!=", "<", "<=", ">", ">="};
+
+// The words after KEY OP, joined back: a list literal may hold blanks.
+std::string valueText(const ScriptRunner::Args& args) {
+    std::string text = args[2];
+    for (std::size_t i = 3; i < args.size(); ++i) text += " " + args[i];
+    return text;
+}
+
+// A literal of an expectation is JSON. A bare word is refused rather than taken as
+// text, or `expect gear != Frente` would hold for any gear and a broken test pass.
+std::optional<nlohmann::json> literal(const std::string& text) {
     nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
-    return value.is_discarded() ? nlohmann::json(text) : value;
+    if (value.is_discarded()) return std::nullopt;
+    return value;
+}
+
+std::string checkExpect(const ScriptRunner::Args& args) {
+    if (args.size() < 3) return "expect takes KEY OP VALUE";
+    if (std::find(std::begin(kComparisons), std::end(kComparisons), args[1]) == std::end(kComparisons))
+        return "unknown comparison " + args[1];
+    if (!literal(valueText(args)))
+        return "expect: " + valueText(args) + " is not a value (text goes in double quotes)";
+    return {};
 }
 
 bool compare(const nlohmann::json& a, const std::string& op, const nlohmann::json& b) {
@@ -67,63 +101,102 @@ ScriptRunner::ScriptRunner(World& world, std::ostream& out) : world_(world), out
         for (const Scene* scene : world_.scenes().loadedScenes()) names.push_back(scene->name());
         return names;
     });
-    addCommand("wait", [this](const Args& args) {
-        double seconds;
-        if (args.size() != 1 || !parseNumber(args[0], seconds) || seconds < 0)
-            return Outcome::fail("wait takes a number of seconds");
-        // Frame time, not scaled time: a paused game still lets the script go on.
-        const double until = world_.time().unscaledTime() + seconds - 1e-9;
-        return Outcome::wait([this, until] { return world_.time().unscaledTime() >= until; });
-    });
-    addCommand("frames", [this](const Args& args) {
-        double frames;
-        if (args.size() != 1 || !parseNumber(args[0], frames) || frames < 0 || frames != static_cast<long>(frames))
-            return Outcome::fail("frames takes a whole number of frames");
-        const auto until = world_.time().frameCount() + static_cast<std::uint64_t>(frames);
-        return Outcome::wait([this, until] { return world_.time().frameCount() >= until; });
-    });
-    addCommand("state", [this](const Args& args) {
-        if (!args.empty()) return Outcome::fail("state takes no arguments");
-        out_ << state().dump() << std::endl;
-        return Outcome::done();
-    });
-    addCommand("print", [this](const Args& args) {
-        if (args.size() != 1) return Outcome::fail("print takes one key");
-        const nlohmann::json current = state();
-        const nlohmann::json* value = lookupStatePath(current, args[0]);
-        if (!value) return Outcome::fail("no state key " + args[0]);
-        out_ << args[0] << " = " << value->dump() << std::endl;
-        return Outcome::done();
-    });
-    addCommand("expect", [this](const Args& args) { return expect(args); });
-    addCommand("quit", [](const Args& args) {
-        return args.empty() ? Outcome::quit() : Outcome::fail("quit takes no arguments");
-    });
+    addCommand(
+        "wait",
+        [this](const Args& args) {
+            double seconds = 0;
+            parseSeconds(args[0], seconds);
+            // Frame time, not scaled time: a paused game still lets the script go on.
+            const double until = world_.time().unscaledTime() + seconds - 1e-9;
+            return Outcome::wait([this, until] { return world_.time().unscaledTime() >= until; });
+        },
+        [](const Args& args) {
+            double seconds;
+            return args.size() == 1 && parseSeconds(args[0], seconds) ? "" : "wait takes a number of seconds";
+        });
+    addCommand(
+        "frames",
+        [this](const Args& args) {
+            std::uint64_t frames = 0;
+            parseCount(args[0], frames);
+            const auto until = world_.time().frameCount() + frames;
+            return Outcome::wait([this, until] { return world_.time().frameCount() >= until; });
+        },
+        [](const Args& args) {
+            std::uint64_t frames;
+            return args.size() == 1 && parseCount(args[0], frames) ? "" : "frames takes a whole number of frames";
+        });
+    addCommand(
+        "state",
+        [this](const Args&) {
+            out_ << state().dump() << std::endl;
+            return Outcome::done();
+        },
+        [](const Args& args) { return args.empty() ? "" : "state takes no arguments"; });
+    addCommand(
+        "print",
+        [this](const Args& args) {
+            const nlohmann::json current = state();
+            const nlohmann::json* value = lookupStatePath(current, args[0]);
+            if (!value) return Outcome::fail("no state key " + args[0]);
+            out_ << args[0] << " = " << value->dump() << std::endl;
+            return Outcome::done();
+        },
+        [](const Args& args) { return args.size() == 1 ? "" : "print takes one key"; });
+    addCommand("expect", [this](const Args& args) { return expect(args); }, checkExpect);
+    addCommand(
+        "quit", [](const Args&) { return Outcome::quit(); },
+        [](const Args& args) { return args.empty() ? "" : "quit takes no arguments"; });
 }
 
 bool ScriptRunner::loadFile(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file);
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        error = "script " + file.string() + " is a folder, not a file";
+        return false;
+    }
+    std::ifstream in(file, std::ios::binary);
     if (!in) {
         error = "cannot read script " + file.string();
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    loadText(text.str(), file.string());
+    // Read one byte past the cap, so a file of exactly the cap still loads.
+    std::string text(kMaxScriptBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) {
+        error = "cannot read script " + file.string();
+        return false;
+    }
+    if (static_cast<std::size_t>(in.gcount()) > kMaxScriptBytes) {
+        error = "script " + file.string() + " is larger than " + std::to_string(kMaxScriptBytes >> 20) +
+                " MiB; a script is a short list of commands";
+        return false;
+    }
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    loadText(std::move(text), file.string());
     return true;
 }
 
-void ScriptRunner::loadText(std::string text, std::string sourceName) {
+bool ScriptRunner::loadText(std::string text, std::string sourceName) {
     source_ = std::move(sourceName);
     lines_.clear();
     next_ = 0;
+    waiting_ = nullptr;
+    failure_.clear();
     std::istringstream in(text);
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
         if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
         Args words = tokenize(line);
-        if (!words.empty()) lines_.push_back({number, std::move(words)});
+        if (words.empty()) continue;
+        if (std::string wrong = checkLine(words); !wrong.empty()) {
+            failure_ = source_ + ":" + std::to_string(number) + ": " + wrong;
+            lines_.clear();
+            return false;
+        }
+        lines_.push_back({number, std::move(words)});
     }
+    return true;
 }
 
 std::string ScriptRunner::unquote(const std::string& word) {
@@ -152,13 +225,14 @@ ScriptRunner::Args ScriptRunner::tokenize(const std::string& text) {
     return words;
 }
 
-void ScriptRunner::addCommand(std::string name, Command command) {
-    for (auto& [existing, cmd] : commands_)
-        if (existing == name) {
-            cmd = std::move(command);
+void ScriptRunner::addCommand(std::string name, Command command, Check check) {
+    for (auto& existing : commands_)
+        if (existing.name == name) {
+            existing.command = std::move(command);
+            existing.check = std::move(check);
             return;
         }
-    commands_.emplace_back(std::move(name), std::move(command));
+    commands_.push_back({std::move(name), std::move(command), std::move(check)});
 }
 
 void ScriptRunner::addState(std::string key, StateProvider provider) {
@@ -179,26 +253,31 @@ nlohmann::json ScriptRunner::state() const {
     return out;
 }
 
+const ScriptRunner::NamedCommand* ScriptRunner::find(const std::string& name) const {
+    for (const auto& command : commands_)
+        if (command.name == name) return &command;
+    return nullptr;
+}
+
+std::string ScriptRunner::checkLine(const Args& words) const {
+    const NamedCommand* command = find(words[0]);
+    if (!command) return "unknown command " + words[0];
+    return command->check ? command->check(Args(words.begin() + 1, words.end())) : std::string();
+}
+
 ScriptRunner::Outcome ScriptRunner::run(const Args& words) {
-    for (const auto& [name, command] : commands_)
-        if (name == words[0]) return command(Args(words.begin() + 1, words.end()));
-    return Outcome::fail("unknown command " + words[0]);
+    // Checked again: a command may have been replaced since the script was loaded.
+    if (std::string wrong = checkLine(words); !wrong.empty()) return Outcome::fail(wrong);
+    return find(words[0])->command(Args(words.begin() + 1, words.end()));
 }
 
 ScriptRunner::Outcome ScriptRunner::expect(const Args& args) const {
-    static const char* ops[] = {"==", "!=", "<", "<=", ">", ">="};
-    if (args.size() < 3) return Outcome::fail("expect takes KEY OP VALUE");
-    const std::string& op = args[1];
-    if (std::find(std::begin(ops), std::end(ops), op) == std::end(ops))
-        return Outcome::fail("unknown comparison " + op);
-    std::string valueText = args[2];
-    for (std::size_t i = 3; i < args.size(); ++i) valueText += " " + args[i];
+    const std::string text = valueText(args);
     const nlohmann::json current = state();
     const nlohmann::json* value = lookupStatePath(current, args[0]);
     if (!value) return Outcome::fail("no state key " + args[0]);
-    if (!compare(*value, op, literal(valueText)))
-        return Outcome::fail("expected " + args[0] + " " + op + " " + valueText + ", but it is " +
-                             value->dump());
+    if (!compare(*value, args[1], *literal(text)))
+        return Outcome::fail("expected " + args[0] + " " + args[1] + " " + text + ", but it is " + value->dump());
     return Outcome::done();
 }
 

@@ -5,7 +5,8 @@
 // registered by whoever owns them (the engine's widgets, the game's scenes), so the
 // runner itself knows only the generic commands:
 //   wait SECONDS   frames N   state   print KEY   expect KEY OP VALUE   quit
-// KEY is a dotted path into the state object ("truck.pos.0"); OP one of == != < <= > >=.
+// KEY is a dotted path into the state object ("truck.pos.0"); OP one of == != < <= > >=;
+// VALUE a JSON value (text in double quotes). Every line is checked before the first runs.
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
@@ -39,16 +40,25 @@ public:
     };
     using Args = std::vector<std::string>;
     using Command = std::function<Outcome(const Args&)>;
+    // What is wrong with a command's arguments, found without running it; empty if nothing.
+    using Check = std::function<std::string(const Args&)>;
     using StateProvider = std::function<nlohmann::json()>;
 
     enum class Status { Running, Finished, Failed };
 
     ScriptRunner(World& world, std::ostream& out);
 
-    bool loadFile(const std::filesystem::path& file, std::string& error);
-    void loadText(std::string text, std::string sourceName = "script");
+    // Scripts are short lists of commands; a bigger file is a wrong file.
+    static constexpr std::size_t kMaxScriptBytes = 1 << 20;
 
-    void addCommand(std::string name, Command command);
+    // False with `error` set when the file cannot be read whole. A bad line is not an
+    // error here: it fails the script at the first `beforeFrame`, before anything ran.
+    bool loadFile(const std::filesystem::path& file, std::string& error);
+    // Checks every line against the commands added so far; false (and `failure()` set)
+    // at the first unknown command or bad argument.
+    bool loadText(std::string text, std::string sourceName = "script");
+
+    void addCommand(std::string name, Command command, Check check = {});
     void addState(std::string key, StateProvider provider);
     nlohmann::json state() const;
 
@@ -67,6 +77,14 @@ private:
         int number;
         Args words;
     };
+    struct NamedCommand {
+        std::string name;
+        Command command;
+        Check check;
+    };
+    const NamedCommand* find(const std::string& name) const;
+    // What is wrong with a line before it runs; empty if nothing.
+    std::string checkLine(const Args& words) const;
     Outcome run(const Args& words);
     Outcome expect(const Args& args) const;
     // Words separated by blanks; double quotes group words and stay on the word, so
@@ -82,7 +100,7 @@ private:
     double waitDeadline_ = 0;  // frame time at which the wait fails; 0: never
     std::string waitTimeout_;
     int waitLine_ = 0;
-    std::vector<std::pair<std::string, Command>> commands_;
+    std::vector<NamedCommand> commands_;
     std::vector<std::pair<std::string, StateProvider>> state_;
     std::string failure_;
 };

@@ -43,6 +43,10 @@ INSTANTIATE_TEST_SUITE_P(App, BadCommandLines, ::testing::Values(
     BadLine{{"--seed"}, "--seed needs a value"},
     BadLine{{"--seed", "-1"}, "--seed takes a whole number, not '-1'"},
     BadLine{{"--seconds", "ten"}, "--seconds takes a number of seconds, not 'ten'"},
+    BadLine{{"--seconds", "nan"}, "--seconds takes a number of seconds, not 'nan'"},
+    BadLine{{"--seconds", "inf"}, "--seconds takes a number of seconds, not 'inf'"},
+    BadLine{{"--seconds", "-1"}, "--seconds takes a number of seconds, not '-1'"},
+    BadLine{{"--frames", "inf"}, "--frames takes a whole number, not 'inf'"},
     BadLine{{"--frames", "1", "--seconds", "1"}, "--frames and --seconds exclude each other"},
     BadLine{{"--data-dir", ""}, "--data-dir needs a path"}));
 

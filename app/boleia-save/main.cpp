@@ -1,9 +1,15 @@
 // boleia-save: a save file as JSON, and back.
 //   boleia-save dump FILE    prints the record in FILE as one JSON object
-//   boleia-save write FILE   reads one JSON object from stdin and saves it as FILE
+//   boleia-save write [--any-class] FILE   reads one JSON object from stdin and saves it
+//                            as FILE; a file the game reads by name (GameData.max, PDB<ID>.max,
+//                            ADB<id>.max) must get that name's record unless --any-class
+#include <charconv>
+#include <filesystem>
 #include <iostream>
 #include <iterator>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "RecordJson.h"
 #include "engine/platform/Files.h"
@@ -43,6 +49,27 @@ Record readRecord(const std::string& bytes) {
                     ", not a GameData, PartsData or AccessoriesData record");
 }
 
+const char* className(const Record& record) {
+    if (std::holds_alternative<game::GameData>(record)) return "GameData";
+    if (std::holds_alternative<game::PartsData>(record)) return "PartsData";
+    return "AccessoriesData";
+}
+
+// The class the game expects in a file of this name; empty for a name the game never reads.
+std::string classOfFileName(const std::string& name) {
+    if (name == "GameData.max") return "GameData";
+    const auto numbered = [&](std::string_view prefix) {
+        if (!name.starts_with(prefix) || !name.ends_with(".max")) return false;
+        const std::string_view id = std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - 4);
+        std::int32_t value;
+        auto [end, ec] = std::from_chars(id.data(), id.data() + id.size(), value);
+        return !id.empty() && ec == std::errc() && end == id.data() + id.size();
+    };
+    if (numbered("PDB")) return "PartsData";
+    if (numbered("ADB")) return "AccessoriesData";
+    return "";
+}
+
 std::string encode(const Record& record) {
     if (const auto* g = std::get_if<game::GameData>(&record)) return game::GameDataFile::write(*g);
     if (const auto* p = std::get_if<game::PartsData>(&record)) return game::PartsDataFile::write(*p);
@@ -60,7 +87,7 @@ int dump(const std::string& path) {
     return 0;
 }
 
-int write(const std::string& path) {
+int write(const std::string& path, bool anyClass) {
     std::string input((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
     Record record;
     try {
@@ -70,6 +97,11 @@ int write(const std::string& path) {
     } catch (const BadRecord& bad) {
         return fail(bad.what());
     }
+    // The game would throw away a store or a record of the wrong class, as unreadable.
+    const std::string expected = classOfFileName(std::filesystem::path(path).filename().string());
+    if (!anyClass && !expected.empty() && expected != className(record))
+        return fail(path + ": the game reads this file as " + expected + ", and the record is " + className(record) +
+                    "; nothing written (--any-class writes it anyway)");
     // The file is replaced only once the whole new one is on disk.
     std::string error;
     if (!engine::writeFileAtomically(path, encode(record), &error)) return fail(error);
@@ -79,9 +111,10 @@ int write(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string command = argc == 3 ? argv[1] : "";
-    if (command == "dump") return dump(argv[2]);
-    if (command == "write") return write(argv[2]);
-    std::cerr << "usage: boleia-save dump FILE | boleia-save write FILE < record.json\n";
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 2 && args[0] == "dump") return dump(args[1]);
+    if (args.size() == 2 && args[0] == "write") return write(args[1], false);
+    if (args.size() == 3 && args[0] == "write" && args[1] == "--any-class") return write(args[2], true);
+    std::cerr << "usage: boleia-save dump FILE | boleia-save write [--any-class] FILE < record.json\n";
     return 2;
 }

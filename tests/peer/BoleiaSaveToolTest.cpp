@@ -121,6 +121,41 @@ TEST_F(BoleiaSaveTool, BadInputIsRefusedAndTheOldFileKept) {
     }
 }
 
+TEST_F(BoleiaSaveTool, AFileTheGameReadsByNameTakesOnlyThatNamesRecord) {
+    const std::string game = tool("dump " + quoted(peerFile("game-edited"))).out;
+    const std::string truck = tool("dump " + quoted(peerFile("parts-edited"))).out;
+    const std::string driver = tool("dump " + quoted(peerFile("accessories-edited"))).out;
+    const struct {
+        const char* file;
+        const std::string& record;
+        const char* message;
+    } cases[] = {
+        {"GameData.max", truck, "the game reads this file as GameData, and the record is PartsData"},
+        {"PDB3.max", game, "the game reads this file as PartsData, and the record is GameData"},
+        {"ADB0.max", truck, "the game reads this file as AccessoriesData, and the record is PartsData"},
+        {"PDB12.max", driver, "the game reads this file as PartsData, and the record is AccessoriesData"},
+    };
+    const std::string kept = "what was there";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const fs::path target = folder.path() / c.file;
+        ASSERT_TRUE(engine::writeFileAtomically(target, kept));
+        EXPECT_EQ(tool("write " + quoted(target), c.record).exitCode, 1);
+        EXPECT_NE(errors.find(target.string() + ": " + c.message + "; nothing written (--any-class writes it anyway)"),
+                  std::string::npos)
+            << errors;
+        EXPECT_EQ(engine::readFile(target), kept);
+        ASSERT_EQ(tool("write --any-class " + quoted(target), c.record).exitCode, 0) << errors;
+        EXPECT_EQ(tool("dump " + quoted(target)).out, c.record);
+    }
+    // Names the game never reads take any record, and so do the right names.
+    for (const char* file : {"PDB.max", "PDBx.max", "copia-GameData.max"})
+        EXPECT_EQ(tool("write " + quoted(folder.path() / file), truck).exitCode, 0) << file << ": " << errors;
+    EXPECT_EQ(tool("write " + quoted(folder.path() / "PDB7.max"), truck).exitCode, 0) << errors;
+    EXPECT_EQ(tool("write " + quoted(folder.path() / "GameData.max"), game).exitCode, 0) << errors;
+    EXPECT_EQ(tool("write " + quoted(folder.path() / "ADB1.max"), driver).exitCode, 0) << errors;
+}
+
 TEST_F(BoleiaSaveTool, UnreadableFilesAreNamedWithTheReason) {
     fs::path damaged = folder.path() / "PDB0.max";
     std::string bytes = *engine::readFile(peerFile("parts-new"));

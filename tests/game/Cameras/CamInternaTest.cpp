@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "CameraScene.h"
+#include "CabScene.h"
 #include "engine/math/Scalar.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Camera.h"
@@ -11,41 +11,13 @@
 
 namespace {
 
-using boleia::testing::CameraScene;
 using engine::Vec2;
 using game::CaminhaoMove;
 using game::CamInterna;
 using game::Marchas;
 
-// The cab camera on the truck. The drive model does not run: the test writes what it
-// and the HUD would (speed, gear, throttle, brake, steering).
-struct CabScene : CameraScene {
-    CaminhaoMove& caminhao = makeDriveModel();
-    engine::GameObject& cabObject = makeCab();
-    engine::Camera& camera = *cabObject.getComponent<engine::Camera>();
-    CamInterna& cab = *cabObject.getComponent<CamInterna>();
-
-    CaminhaoMove& makeDriveModel() {
-        auto& model = truck.addComponent<CaminhaoMove>();
-        model.setEnabled(false);
-        return model;
-    }
-    engine::GameObject& makeCab() {
-        auto& object = world.createObject("CamInterna", &truck.transform());
-        object.transform().setLocalPosition({-0.6f, 1.8f, 1.5f});
-        object.transform().setLocalEulerAngles({8.f, 0.f, 0.f});  // looking a little down
-        object.addComponent<engine::Camera>();
-        object.addComponent<CamInterna>();
-        return object;
-    }
-    // The cab camera's local yaw, in (-180, 180].
-    float yaw() const { return engine::deltaAngle(0.f, cabObject.transform().localEulerAngles().y); }
-    void dragEachFrame(float dx, int frames, int finger = 0) {
-        press(kOpenScreen, finger);
-        Vec2 at = kOpenScreen;
-        for (int i = 0; i < frames; ++i) move(at += Vec2(dx, 0.f), finger);
-    }
-};
+using boleia::testing::CabScene;
+using boleia::testing::CameraScene;
 
 struct CamInternaTest : CabScene, ::testing::Test {};
 

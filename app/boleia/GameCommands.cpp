@@ -62,6 +62,8 @@ nlohmann::json panels(engine::World& world) {
         {"CanvasJogador", &config->canvasJogador}};
     for (const auto& [name, panel] : named)
         if (*panel && (*panel)->activeInHierarchy()) shown.push_back(name);
+    if (const game::GameManager* manager = game::GameManager::instance.get())
+        if (manager->avisoSalvar && manager->avisoSalvar->activeInHierarchy()) shown.push_back("AvisoSalvar");
     return shown;
 }
 

@@ -54,6 +54,21 @@ engine::GameObject& fadeScreen(engine::World& world) {
     return screen;
 }
 
+// Told once as the scene starts when no save can be written; the game plays on.
+engine::GameObject& saveNotice(engine::World& world) {
+    engine::GameObject& screen = ui::canvas(world, "AvisoSalvar", 80);
+    engine::Transform& box = ui::image(screen.transform(), "Fundo", ui::at({0.5f, 0.5f}, {0, 80}, {1300, 330}),
+                                       {0.55f, 0.10f, 0.08f, 0.92f}).transform();
+    ui::label(box, "Titulo", ui::at({0.5f, 1.f}, {0, -55}, {1240, 70}), "Não foi possível salvar o jogo", 52.f);
+    ui::label(box, "Texto", ui::at({0.5f, 0.5f}, {0, 10}, {1240, 110}),
+              "A pasta de dados não aceita gravação. Você pode dirigir,\nmas nada desta viagem será salvo.", 36.f);
+    engine::Ref<engine::GameObject> notice(&screen);
+    ui::button(box, "Entendi", ui::at({0.5f, 0.f}, {0, 65}, {320, 100}), "Entendi", ui::palette::amber,
+               [notice] { if (notice) notice->setActive(false); });
+    screen.setActive(false);
+    return screen;
+}
+
 }  // namespace
 
 void buildPrincipalScene(engine::World& world, const GameContent& content) {
@@ -93,6 +108,7 @@ void buildPrincipalScene(engine::World& world, const GameContent& content) {
     manager.mapOffset = &mapOffset;
     manager.loadingScreen = &loadingScreen(world);
     manager.fadeOutScreen = &fadeScreen(world);
+    manager.avisoSalvar = &saveNotice(world);
     manager.nomesCidades = content.cidades;
 }
 

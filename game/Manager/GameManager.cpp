@@ -1,9 +1,13 @@
 #include "game/Manager/GameManager.h"
 
+#include <filesystem>
+
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/math/Rotation.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Files.h"
 #include "game/Manager/LastPos.h"
 #include "game/Manager/Loader.h"
 #include "game/Save/GameDatabase.h"
@@ -20,22 +24,76 @@ namespace {
 constexpr float kSavePeriod = 10.f;  // seconds between saves of the truck record
 constexpr int kDefaultRegion = static_cast<int>(ScenesMap::Verde_4);
 
+bool isRegion(int sceneIndex) {
+    return sceneIndex >= static_cast<int>(ScenesMap::Ciano_1) && sceneIndex <= static_cast<int>(ScenesMap::Azul_5);
+}
+
+// Whether a save can land in the data folder at all: a read-only folder, or a file
+// where the folder should be, fails every save, so the player is told once at the start.
+bool dataFolderWritable() {
+    const std::filesystem::path probe = engine::DataFolder::path() / ".gravacao";
+    std::string error;
+    if (!engine::writeFileAtomically(probe, "1", &error)) {
+        engine::Log::error("A pasta de dados não aceita gravação (" + error + "): nada desta partida será salvo");
+        return false;
+    }
+    std::error_code ignored;
+    std::filesystem::remove(probe, ignored);
+    return true;
+}
+
 }  // namespace
 
 void GameManager::awake() {
     instance = engine::Ref<GameManager>(this);
     gameData = GameDatabase::LoadGame();
-    currentId = gameData.GetKey("CurrentTruck");
+    currentId = knownTruck(gameData.GetKey("CurrentTruck"));
     currentTruckDb = Caminhoes.at(static_cast<std::size_t>(currentId));
+    const bool writable = dataFolderWritable();
+    if (avisoSalvar) avisoSalvar->setActive(!writable);
     const std::optional<PartsData> saved = PartesDatabase::LoadParts(currentId);
-    if (saved) partsData = *saved;
-    // Not expected in play: the menu's showroom model creates the record first. The
-    // truck's own parts loader creates it here the same way, as the truck is made.
-    else engine::Log::error("truck " + std::to_string(currentId) + " has no record; its model makes a new one");
+    if (saved) {
+        partsData = *saved;
+        keepToKnownPlaces();
+    } else {
+        // Not expected in play: the menu's showroom model creates the record first. The
+        // truck's own parts loader creates it here the same way, as the truck is made.
+        engine::Log::error("truck " + std::to_string(currentId) + " has no record; its model makes a new one");
+    }
     createTruck();
-    if (!saved) partsData = PartesDatabase::LoadParts(currentId).value_or(PartsData());
+    if (!saved) {
+        // Read back what the loader made; if it could not save it, the defaults.
+        partsData = PartesDatabase::LoadParts(currentId).value_or(PartsData());
+        keepToKnownPlaces();
+    }
     copyRecordIntoTruck();
     startRoutine(LoadFirstSceneMap());
+}
+
+int GameManager::knownTruck(int id) const {
+    if (id >= 0 && static_cast<std::size_t>(id) < Caminhoes.size() && Caminhoes[static_cast<std::size_t>(id)])
+        return id;
+    engine::Log::error("CurrentTruck " + std::to_string(id) + " não é um caminhão do catálogo: usando o caminhão 0");
+    return 0;
+}
+
+void GameManager::keepToKnownPlaces() {
+    const int place = partsData.lastPlace;
+    const bool depot = place > 0 && static_cast<std::size_t>(place) < lastPos.size() &&
+                       lastPos[static_cast<std::size_t>(place)] &&
+                       lastPos[static_cast<std::size_t>(place)]->getComponent<LastPos>();
+    if (place != 0 && !depot) {
+        engine::Log::error("lastPlace " + std::to_string(place) + " não é uma transportadora: nenhuma última transportadora");
+        partsData.lastPlace = 0;
+    }
+    if (!isRegion(partsData.lastSceneMap)) {
+        engine::Log::error("lastSceneMap " + std::to_string(partsData.lastSceneMap) +
+                           " não é uma região do mapa: começando no início da região " + std::to_string(kDefaultRegion));
+        partsData.lastSceneMap = kDefaultRegion;
+        // A pose saved in an unknown region means nothing in region 6: the start point.
+        partsData.posX = partsData.posY = partsData.posZ = 0.f;
+        partsData.rotX = partsData.rotY = partsData.rotZ = partsData.rotW = 0.f;
+    }
 }
 
 void GameManager::createTruck() {

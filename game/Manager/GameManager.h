@@ -27,6 +27,7 @@ public:
     std::vector<engine::Ref<engine::GameObject>> lastPos;
     engine::Ref<engine::GameObject> mapOffset;  // tagged "MapOffset"
     std::vector<std::string> nomesCidades;
+    engine::Ref<engine::GameObject> avisoSalvar;  // shown when the data folder cannot be written
 
     // Set at creation.
     engine::Ref<CaminhaoMove> currentCaminhaoMove;
@@ -57,6 +58,10 @@ public:
     void onDestroy() override;
 
 private:
+    // A value of the save that names nothing falls back to the sound default, with a
+    // line in the log; the file keeps what it holds until the next save.
+    int knownTruck(int id) const;
+    void keepToKnownPlaces();
     void createTruck();
     void copyRecordIntoTruck();
 };

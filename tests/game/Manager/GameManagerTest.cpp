@@ -2,7 +2,10 @@
 
 #include <functional>
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Files.h"
 #include "engine/math/Rotation.h"
 #include "game/Fretes/ScenesMap.h"
 #include "game/Manager/GameManager.h"
@@ -41,9 +44,16 @@ struct DrivingScene {
                                          }};
     game::TruckDatabase truck;
 
-    explicit DrivingScene(const PartsData& record) {
-        game::GameDatabase::LoadGame();  // a new store: truck 0 in use
-        game::PartesDatabase::SaveParts(record, 0);
+    // With no record, truck 0 has none on disk; `writable` false fails every write from
+    // the scene's start on, as a read-only data folder does.
+    explicit DrivingScene(const std::optional<PartsData>& record, int currentTruck = 0, bool writable = true) {
+        game::GameData store = game::GameDatabase::LoadGame();  // a new store: truck 0 in use
+        if (currentTruck != 0) {
+            store.SetKey("CurrentTruck", currentTruck);
+            game::GameDatabase::SaveGame(store);
+        }
+        if (record) game::PartesDatabase::SaveParts(*record, 0);
+        if (!writable) engine::testing::failWritesAfter(0);
         truck.truckComplete = &truckTemplate;
         for (int region = 3; region <= 7; ++region)
             world.scenes().registerScene("Regiao" + std::to_string(region), region, [region](engine::World& w) {
@@ -56,6 +66,7 @@ struct DrivingScene {
         world.scenes().loadScene("Principal");
         frame();
     }
+    ~DrivingScene() { engine::testing::failWritesAfter(std::nullopt); }
 
     void build(engine::World& w) {
         auto& manager = w.createObject("GameManager").addComponent<game::GameManager>();
@@ -73,6 +84,9 @@ struct DrivingScene {
         offset.setTag("MapOffset");
         manager.mapOffset = &offset;
         manager.Caminhoes = {&truck};
+        engine::GameObject& notice = w.createObject("AvisoSalvar");
+        notice.setActive(false);
+        manager.avisoSalvar = &notice;
     }
 
     void frame() { world.frame(kFrame); }
@@ -191,6 +205,112 @@ TEST(Manager, ResetarSetsAnOverturnedTruckUprightOneUnitHigherFacingTheSameWay) 
     EXPECT_NEAR(angles.x, 0.f, 1e-3f);
     EXPECT_NEAR(angles.z, 0.f, 1e-3f);
     EXPECT_NEAR(angles.y, heading, 1e-3f);
+}
+
+std::string fileBytes(const std::filesystem::path& path) { return engine::readFile(path).value_or(""); }
+
+// A save value that names nothing: the scene still starts, at the sound default, and
+// says so in the log; the file keeps the value until the next save writes the default.
+struct BadValueCase {
+    const char* name;
+    int currentTruck;
+    int lastPlace;
+    int lastSceneMap;
+    const char* logged;  // the member the log line names
+    int region;          // where the truck starts
+    Vec3 position;
+    int ultimoLugar;
+};
+
+class BadSaveValue : public ::testing::TestWithParam<BadValueCase> {};
+
+TEST_P(BadSaveValue, FallsBackToTheSoundDefaultAndKeepsTheFileUntilTheNextSave) {
+    const BadValueCase& c = GetParam();
+    PartsData record = recordAt({5, 2, 7}, engine::kIdentity, c.lastSceneMap);
+    record.lastPlace = c.lastPlace;
+    engine::LogCapture log;
+    std::optional<DrivingScene> scene;
+    scene.emplace(record, c.currentTruck);
+    const std::filesystem::path truckFile = engine::DataFolder::path() / "PDB0.max";
+    const std::string before = fileBytes(truckFile), store = fileBytes(game::GameDatabase::filePath());
+    scene->frames(3);
+    EXPECT_TRUE(log.contains(c.logged)) << "the log names " << c.logged;
+    EXPECT_EQ(scene->manager().currentId, 0);
+    EXPECT_EQ(scene->manager().currentTruckDb, &scene->truck);
+    EXPECT_EQ(scene->scenes(), (std::vector<std::string>{"Principal", "Regiao" + std::to_string(c.region)}));
+    EXPECT_TRUE(scene->move().gameObject().activeInHierarchy());
+    expectNear(scene->body().position(), c.position);
+    EXPECT_EQ(scene->move().UltimoLugar, c.ultimoLugar);
+    EXPECT_EQ(fileBytes(truckFile), before) << "nothing is written before the next save";
+    EXPECT_EQ(fileBytes(game::GameDatabase::filePath()), store);
+
+    scene->frames(10 * 60);  // the periodic save
+    const PartsData saved = *game::PartesDatabase::LoadParts(0);
+    EXPECT_EQ(saved.lastSceneMap, c.region);
+    EXPECT_EQ(saved.lastPlace, c.ultimoLugar);
+}
+
+INSTANTIATE_TEST_SUITE_P(Manager, BadSaveValue, ::testing::Values(
+    BadValueCase{"CurrentTruckPastTheCatalogue", 5, 0, 5, "CurrentTruck 5", 5, {5, 2, 7}, 0},
+    BadValueCase{"NegativeCurrentTruck", -1, 0, 5, "CurrentTruck -1", 5, {5, 2, 7}, 0},
+    BadValueCase{"LastPlacePastTheDepots", 0, 4, 5, "lastPlace 4", 5, {5, 2, 7}, 0},
+    BadValueCase{"NegativeLastPlace", 0, -3, 5, "lastPlace -3", 5, {5, 2, 7}, 0},
+    BadValueCase{"LastSceneMapOfANewRecord", 0, 2, -1, "lastSceneMap -1", 6, {0, 1, -250}, 2},
+    BadValueCase{"LastSceneMapNamingTheDrivingScene", 0, 0, 2, "lastSceneMap 2", 6, {0, 1, -250}, 0},
+    BadValueCase{"LastSceneMapPastTheRegions", 0, 0, 8, "lastSceneMap 8", 6, {0, 1, -250}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Manager, AKnownDepotAndRegionAreKeptAsSaved) {
+    PartsData record = recordAt({5, 2, 7}, engine::kIdentity, 7);
+    record.lastPlace = 3;  // the last of the three depots
+    engine::LogCapture log;
+    DrivingScene scene(record);
+    scene.frames(3);
+    EXPECT_EQ(scene.move().UltimoLugar, 3);
+    EXPECT_EQ(scene.scenes().back(), "Regiao7");
+    EXPECT_FALSE(log.contains("não é"));
+}
+
+// A data folder no save can land in: the scene says so and plays on, and the files
+// already there stay as they were; with no record it starts in region 6 at the start.
+struct UnwritableCase {
+    const char* name;
+    bool recordOnDisk;
+    int region;
+    Vec3 position;
+};
+
+class UnwritableFolder : public ::testing::TestWithParam<UnwritableCase> {};
+
+TEST_P(UnwritableFolder, ShowsTheNoticePlaysOnAndLosesNothingOnDisk) {
+    const UnwritableCase& c = GetParam();
+    engine::LogCapture log;
+    DrivingScene scene(c.recordOnDisk ? std::optional(recordAt({5, 2, 7}, engine::kIdentity, 4)) : std::nullopt, 0,
+                       false);
+    const std::filesystem::path truckFile = engine::DataFolder::path() / "PDB0.max";
+    const std::string record = fileBytes(truckFile), store = fileBytes(game::GameDatabase::filePath());
+    EXPECT_TRUE(scene.manager().avisoSalvar->activeSelf());
+    EXPECT_TRUE(log.contains("não aceita gravação"));
+    scene.frames(3);
+    EXPECT_EQ(scene.scenes().back(), "Regiao" + std::to_string(c.region));
+    EXPECT_TRUE(scene.move().gameObject().activeInHierarchy());
+    expectNear(scene.body().position(), c.position);
+    scene.frames(10 * 60);  // a periodic save, which fails
+    EXPECT_EQ(fileBytes(truckFile), record);
+    EXPECT_EQ(fileBytes(game::GameDatabase::filePath()), store);
+}
+
+INSTANTIATE_TEST_SUITE_P(Manager, UnwritableFolder, ::testing::Values(
+    UnwritableCase{"WithTheTrucksRecord", true, 4, {5, 2, 7}},
+    UnwritableCase{"WithNoRecordStartsInRegion6", false, 6, {0, 1, -250}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Manager, AWritableFolderShowsNoNoticeAndKeepsNoProbeFile) {
+    DrivingScene scene(recordAt({5, 2, 7}, engine::kIdentity));
+    EXPECT_FALSE(scene.manager().avisoSalvar->activeSelf());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(engine::DataFolder::path()),
+                            std::filesystem::directory_iterator()),
+              2);
 }
 
 }  // namespace

@@ -8,6 +8,18 @@
 
 namespace game {
 
+namespace {
+
+constexpr float kOrbitDeadZone = 0.01f;  // squared length of the orbit below which the camera holds
+
+float wrapOnce(float degrees) {
+    if (degrees < -360.f) degrees += 360.f;
+    if (degrees > 360.f) degrees -= 360.f;
+    return degrees;
+}
+
+}  // namespace
+
 void PlayerController::start() {
     controller_ = getComponent<engine::CharacterController>();
     inputs_ = getComponent<CharacterInputs>();
@@ -22,7 +34,7 @@ void PlayerController::update() {
     if (dt <= 0.f) return;
 
     // The stick walks relative to the camera's heading.
-    const engine::Quat heading = engine::euler(0.f, inputs->orbit.x, 0.f);
+    const engine::Quat heading = engine::euler(0.f, cameraYaw_, 0.f);
     engine::Vec3 walk = heading * engine::Vec3(inputs->move.x, 0.f, inputs->move.y);
     const float amount = std::min(1.f, glm::length(walk));
     if (amount > 1e-3f) {
@@ -43,8 +55,12 @@ void PlayerController::lateUpdate() {
     const CharacterInputs* inputs = inputs_.get();
     engine::GameObject* camera = cameraObject.get();
     if (!inputs || !camera) return;
+    if (glm::dot(inputs->orbit, inputs->orbit) >= kOrbitDeadZone && !lockCameraPosition) {
+        cameraYaw_ = wrapOnce(inputs->orbit.x);
+        cameraPitch_ = engine::clamp(wrapOnce(inputs->orbit.y), bottomClamp, topClamp);
+    }
     const engine::Vec3 head = transform().position() + engine::Vec3(0.f, headHeight, 0.f);
-    const engine::Quat look = engine::euler(engine::clamp(inputs->orbit.y + 15.f, -30.f, 70.f), inputs->orbit.x, 0.f);
+    const engine::Quat look = engine::euler(cameraPitch_ + cameraAngleOverride, cameraYaw_, 0.f);
     camera->transform().setPositionAndRotation(head - look * engine::axis::forward * cameraDistance, look);
 }
 

@@ -2,6 +2,8 @@
 // The driver on foot: walks the capsule by the walking joystick, relative to where its
 // camera looks, sprints, jumps and falls; the camera orbits by the drags gathered in
 // the input record. Sits on the object with the CharacterController and the inputs.
+// The orbit is an absolute yaw and pitch: within 0.1 of (0, 0) the camera keeps the
+// angles it had, and beyond +-360 each is wrapped once before the pitch is clamped.
 #include "engine/core/Component.h"
 #include "engine/math/Types.h"
 
@@ -22,9 +24,16 @@ public:
     float turnRate = 540.f;     // degrees/s the body turns towards where it walks
     float cameraDistance = 4.f; // m behind the head
     float headHeight = 1.6f;    // m above the feet, where the camera looks
+    float bottomClamp = -45.f;  // degrees: the lowest camera pitch taken from the orbit
+    float topClamp = 55.f;      // degrees: the highest
+    float cameraAngleOverride = 15.f;  // degrees added to the pitch, so it looks down a little
+    bool lockCameraPosition = false;   // the orbit does not turn the camera
     engine::Ref<engine::GameObject> cameraObject;  // its camera; placed every frame
 
     float verticalSpeed() const { return verticalSpeed_; }
+    // Where the camera looks, in degrees, before the angle override.
+    float cameraYaw() const { return cameraYaw_; }
+    float cameraPitch() const { return cameraPitch_; }
 
     void start() override;
     void update() override;
@@ -35,6 +44,8 @@ private:
     engine::Ref<CharacterInputs> inputs_;
     float verticalSpeed_ = 0.f;
     float yaw_ = 0.f;
+    float cameraYaw_ = 0.f;
+    float cameraPitch_ = 0.f;
 };
 
 }  // namespace game

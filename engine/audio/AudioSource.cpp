@@ -120,6 +120,14 @@ double AudioSource::time() const {
     return v->loop ? std::fmod(position, v->clip->length()) : position;
 }
 
+std::vector<AudioSource::Sounding> AudioSource::sounding() const {
+    const double at = now();
+    std::vector<Sounding> out;
+    for (const Voice& v : voices_)
+        if (!finished(v, at)) out.push_back({v.clip, v.volumeScale});
+    return out;
+}
+
 const std::vector<AudioSource::Voice>& AudioSource::voices() {
     settle();
     return voices_;

@@ -49,6 +49,13 @@ public:
     bool isPlaying() const;
     // Seconds into the clip (within the current cycle of a loop); 0 when stopped.
     double time() const;
+    // What sounds on the source now: the clip and each one-shot, with its volume scale
+    // (1 for the clip).
+    struct Sounding {
+        std::shared_ptr<const AudioClip> clip;
+        float volumeScale;
+    };
+    std::vector<Sounding> sounding() const;
 
     void onEnable() override;
     void onDisable() override;

@@ -58,8 +58,9 @@ GameObject& holdButton(engine::Transform& parent, const std::string& name, const
     return face.gameObject();
 }
 
-// The pedal of one steering scheme: pressed and held, it springs back on release.
-void pedal(engine::Transform& group, game::CanvasConfig& hud) {
+// The older pedal layout, one in each steering scheme: a slider pressed and held, that
+// springs back on release. Hidden until the HUD picks this layout.
+GameObject& pedal(engine::Transform& group, game::CanvasConfig& hud) {
     engine::UiImage& track = ui::image(group, "Acelerador", at({1.f, 0.f}, {-140, 300}, {150, 420}), kPedal);
     auto& slider = track.gameObject().addComponent<engine::Slider>();
     slider.direction = engine::Slider::Direction::BottomToTop;
@@ -71,6 +72,29 @@ void pedal(engine::Transform& group, game::CanvasConfig& hud) {
     auto& events = track.gameObject().addComponent<engine::PointerEvents>();
     events.onDown.addListener(hud, [&hud](const engine::PointerEvent&) { hud.Acelerando(true); });
     events.onUp.addListener(hud, [&hud](const engine::PointerEvent&) { hud.Acelerando(false); });
+    track.gameObject().setActive(false);
+    return track.gameObject();
+}
+
+// The newer pedal layout: a pedal under the right thumb, full throttle while held and
+// none once it lifts; it lights up while pressed.
+GameObject& pedalButtons(engine::Transform& main, game::CanvasConfig& hud) {
+    GameObject& layout = panel(main, "AcelNovos", false);
+    engine::UiImage& plate = ui::image(layout.transform(), "PedalAcelerador", at({1.f, 0.f}, {-150, 250}, {220, 330}),
+                                       kPedal);
+    plate.sprite = ui::pedalSprite();
+    engine::Ref<engine::UiImage> lit(&plate);
+    auto& events = plate.gameObject().addComponent<engine::PointerEvents>();
+    events.onDown.addListener(hud, [&hud, lit](const engine::PointerEvent&) {
+        hud.Acelerar(1);
+        if (lit) lit->color = palette::green;
+    });
+    events.onUp.addListener(hud, [&hud, lit](const engine::PointerEvent&) {
+        hud.Acelerar(0);
+        if (lit) lit->color = kPedal;
+    });
+    ui::label(layout.transform(), "Texto", at({1.f, 0.f}, {-150, 445}, {240, 50}), "Acelerador", 30.f);
+    return layout;
 }
 
 // The first object of that name below `t`, depth first, shown or not.
@@ -136,8 +160,7 @@ void buildDrivingPanel(game::CanvasConfig& hud, engine::Transform& canvasMain) {
     mirror.addComponent<engine::UiImage>().color = {0.2f, 0.25f, 0.3f, 0.8f};
     mirror.setActive(false);
     hud.RetrovisorD = &mirror;
-    hud.AcelAntigos = {&panel(m, "AcelAntigos", false)};
-    hud.AcelNovos = {&panel(m, "AcelNovos", false)};
+    hud.AcelNovos = {&pedalButtons(m, hud)};
 
     GameObject& wheelGroup = panel(m, "Volante", false);
     engine::UiImage& wheel = ui::image(wheelGroup.transform(), "SteeringWheel", at({0.f, 0.f}, {300, 300}, {440, 440}),
@@ -147,7 +170,7 @@ void buildDrivingPanel(game::CanvasConfig& hud, engine::Transform& canvasMain) {
     engine::UiImage& mark = ui::image(wheel.transform(), "Marca", at({0.5f, 1.f}, {0, -20}, {40, 40}), palette::amber);
     mark.sprite = ui::discSprite();
     mark.raycastTarget = false;
-    pedal(wheelGroup.transform(), hud);
+    hud.AcelAntigos.emplace_back(&pedal(wheelGroup.transform(), hud));
     hud.Volante = &wheelGroup;
 
     GameObject& arrowGroup = panel(m, "Setas", false);
@@ -156,13 +179,13 @@ void buildDrivingPanel(game::CanvasConfig& hud, engine::Transform& canvasMain) {
                [&arrows] { arrows.ComandosX(-1.f); }, [&arrows] { arrows.ComandosX(0.f); });
     holdButton(arrowGroup.transform(), "Direita", at({0.f, 0.f}, {440, 210}, {230, 230}), ">", kButton,
                [&arrows] { arrows.ComandosX(1.f); }, [&arrows] { arrows.ComandosX(0.f); });
-    pedal(arrowGroup.transform(), hud);
+    hud.AcelAntigos.emplace_back(&pedal(arrowGroup.transform(), hud));
     hud.Setas = &arrowGroup;
 
     GameObject& tiltGroup = panel(m, "Acelerometro", false);
     tiltGroup.addComponent<game::Acelerometro>();
     ui::label(tiltGroup.transform(), "Texto", at({0.f, 0.f}, {300, 120}, {500, 60}), "Incline para virar", 36.f);
-    pedal(tiltGroup.transform(), hud);
+    hud.AcelAntigos.emplace_back(&pedal(tiltGroup.transform(), hud));
     hud.Acelerometro = &tiltGroup;
 }
 

@@ -60,4 +60,17 @@ std::shared_ptr<engine::Texture> wheelSprite() {
     return sprite;
 }
 
+std::shared_ptr<engine::Texture> pedalSprite() {
+    static const auto sprite = draw("pedal", [](float u, float v) {
+        constexpr float kCorner = 0.25f;
+        const float du = std::max(std::abs(u) - (0.96f - kCorner), 0.f);
+        const float dv = std::max(std::abs(v) - (0.96f - kCorner), 0.f);
+        if (du * du + dv * dv > kCorner * kCorner) return false;
+        for (float groove = -0.6f; groove <= 0.61f; groove += 0.3f)
+            if (std::abs(v - groove) < 0.05f && std::abs(u) < 0.62f) return false;
+        return true;
+    });
+    return sprite;
+}
+
 }  // namespace content::ui

@@ -8,14 +8,15 @@ namespace app {
 
 const char* const kUsage =
     "usage: boleia [--headless] [--data-dir DIR] [--seed N] [--frames N | --seconds S]\n"
-    "              [--script FILE]\n"
+    "              [--script FILE] [--window WxH]\n"
     "  --headless       run without a window, sound device or GPU, at 1/60 s a frame\n"
     "  --data-dir DIR   keep saves and settings in DIR (default: $BOLEIA_DATA_DIR,\n"
     "                   else the per-user data folder)\n"
     "  --seed N         seed of the game's random source (default 1)\n"
     "  --frames N       quit after N frames\n"
     "  --seconds S      quit after S seconds of game-clock time\n"
-    "  --script FILE    play a script of player actions, then quit\n";
+    "  --script FILE    play a script of player actions, then quit\n"
+    "  --window WxH     the window's size in pixels (default 1280x720)\n";
 
 namespace {
 
@@ -71,6 +72,18 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
                 return std::nullopt;
             }
             options.seconds = s;
+        } else if (arg == "--window") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            const std::size_t x = v->find('x');
+            int w = 0, h = 0;
+            if (x == std::string_view::npos || !parseNumber(v->substr(0, x), w) ||
+                !parseNumber(v->substr(x + 1), h) || w < 1 || h < 1 || w > 16384 || h > 16384) {
+                error = "--window takes a size such as 1280x720, not '" + std::string(*v) + "'";
+                return std::nullopt;
+            }
+            options.windowWidth = w;
+            options.windowHeight = h;
         } else {
             error = "unknown option '" + std::string(arg) + "'";
             return std::nullopt;

@@ -13,6 +13,7 @@ struct Options {
     std::optional<std::uint64_t> frames;  // run this many frames, then quit
     std::optional<double> seconds;        // run this long in game-clock time, then quit
     std::optional<std::filesystem::path> script;
+    int windowWidth = 1280, windowHeight = 720;
     bool help = false;
 };
 

@@ -39,7 +39,7 @@ int run(const app::Options& options) {
     std::unique_ptr<engine::SdlInput> fingersAndKeys;  // and its input before it
     if (!options.headless) {
         std::string error;
-        window = engine::Window::open(world, {1280, 720, "Boleia"}, &error);
+        window = engine::Window::open(world, {options.windowWidth, options.windowHeight, "Boleia"}, &error);
         if (!window) {
             std::cerr << "boleia: cannot open a window: " << error << "\n"
                       << "boleia: --headless runs the game without one\n";

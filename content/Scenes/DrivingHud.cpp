@@ -1,5 +1,6 @@
 #include "content/Scenes/DrivingHud.h"
 
+#include "content/Art/Daylight.h"
 #include "content/Art/Shapes.h"
 #include "content/Sounds/SoundBank.h"
 #include "content/Ui/Sprites.h"
@@ -271,7 +272,7 @@ engine::GameObject& buildDriverOnFoot(engine::World& world) {
     caixa(world, body.transform(), "Pernas", {0.f, 0.4f, 0.f}, {0.38f, 0.8f, 0.24f}, shirt);
     esfera(world, body.transform(), "Cabeca", {0.f, 1.68f, 0.f}, 0.15f, skin);
     GameObject& camera = world.createObject("CameraJogador", &player.transform());
-    camera.addComponent<engine::Camera>().setBackgroundColor({0.55f, 0.72f, 0.90f, 1.f});
+    art::showSky(camera.addComponent<engine::Camera>());
     camera.addComponent<engine::AudioListener>();
     walker.cameraObject = &camera;
     player.setActive(false);

@@ -1,5 +1,6 @@
 #include "content/Scenes/PrincipalScene.h"
 
+#include "content/Art/Daylight.h"
 #include "content/Data/Layers.h"
 #include "content/Scenes/DrivingHud.h"
 #include "content/Scenes/GameContent.h"
@@ -11,6 +12,7 @@
 #include "engine/math/Rotation.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/UiImage.h"
 #include "game/Cameras/CamConfig.h"
 #include "game/Cameras/CameraFar.h"
@@ -77,7 +79,7 @@ void buildPrincipalScene(engine::World& world, const GameContent& content) {
 
     engine::GameObject& sun = world.createObject("Sol");
     sun.transform().setRotation(engine::euler(50.f, -35.f, 0.f));
-    sun.addComponent<engine::Light>().setShadows(engine::LightShadows::Soft);
+    art::lightTheDay(world.module<engine::Renderer>(), sun.addComponent<engine::Light>());
 
     engine::GameObject& mapOffset = world.createObject("MapOffset");
     mapOffset.setTag("MapOffset");
@@ -97,7 +99,7 @@ void buildPrincipalScene(engine::World& world, const GameContent& content) {
     orbit.camPositionOffset = {0.f, 3.f, 0.f};
     orbit.wallLayers = engine::layerBit(layer::kWalls);
     engine::GameObject& exterior = world.createObject("CameraExterna", &rig.transform());
-    exterior.addComponent<engine::Camera>().setBackgroundColor({0.55f, 0.72f, 0.90f, 1.f});
+    art::showSky(exterior.addComponent<engine::Camera>());
     exterior.addComponent<game::CameraFar>();
     exterior.addComponent<engine::AudioListener>();
 

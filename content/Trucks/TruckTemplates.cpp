@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/Art/Daylight.h"
 #include "content/Data/Layers.h"
 #include "content/Sounds/SoundBank.h"
 #include "content/Trucks/Art/TruckArt.h"
@@ -74,7 +75,6 @@ GameObject& authoredWheel(World& world, const game::TruckDatabase& db, const Tru
     return *wheel;
 }
 
-constexpr engine::Color kSky{0.55f, 0.72f, 0.90f, 1.f};
 
 std::shared_ptr<const engine::AudioClip> clip(std::string_view name) { return content::sounds().get(name); }
 
@@ -205,7 +205,7 @@ GameObject& buildTruck(World& world, const game::TruckDatabase& db, const TruckS
     auto& cabCamera = cabView.addComponent<engine::Camera>();
     cabCamera.setNearClipPlane(0.05f);
     cabCamera.setCullingMask(engine::Camera::kEverything & ~(1u << layer::kCabShell));
-    cabCamera.setBackgroundColor(kSky);
+    art::showSky(cabCamera);
     cabView.addComponent<game::CamInterna>();
     cabView.addComponent<game::CameraFar>();
     root.addComponent<game::TrocaCam>().Camera2 = &cabView;

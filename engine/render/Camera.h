@@ -15,7 +15,8 @@ class RenderTexture;
 
 enum class Projection { Perspective, Orthographic };
 // What a camera does to its part of the target before drawing.
-enum class ClearMode { Color, DepthOnly, Nothing };
+// Sky: the renderer's sky, drawn behind everything, with far surfaces fading into it.
+enum class ClearMode { Color, DepthOnly, Nothing, Sky };
 
 // Part of the target, as fractions of its size, from the bottom-left corner.
 struct ViewportRect {

@@ -41,8 +41,9 @@ void DrawList::build(Kind kind) {
     };
     std::vector<std::size_t> order(items_.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return key(items_[a]) < key(items_[b]); });
+    if (kind != Kind::InOrder)
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::size_t a, std::size_t b) { return key(items_[a]) < key(items_[b]); });
     instances_.reserve(items_.size());
     for (std::size_t i : order) {
         const DrawItem& d = items_[i];

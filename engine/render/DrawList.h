@@ -39,7 +39,9 @@ struct Batch {
 
 class DrawList {
 public:
-    enum class Kind { Colour, Shadow };
+    // InOrder keeps the order items were added in (see-through surfaces, farthest
+    // first), joining only neighbours that share a mesh run and material.
+    enum class Kind { Colour, Shadow, InOrder };
 
     void clear();
     void add(const DrawItem& item);

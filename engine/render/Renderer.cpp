@@ -12,6 +12,7 @@
 #include "engine/render/Frustum.h"
 #include "engine/render/gl/GlDevice.h"
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderComponent.h"
 #include "engine/render/RenderTexture.h"
@@ -21,7 +22,9 @@
 namespace engine {
 namespace {
 
-constexpr float kShadowDistance = 80.f;   // metres in front of the view that get shadows
+// Metres in front of the view that get shadows: near enough that a truck's shadow is
+// a few texels of the map per wheel, far enough that the road ahead has them.
+constexpr float kShadowDistance = 45.f;
 constexpr float kShadowCasterReach = 200.f;  // how far towards the sun casters may stand
 constexpr int kShadowMapSize = 2048;
 
@@ -32,9 +35,19 @@ void removeFrom(std::vector<T*>& list, T* item) {
 
 Vec3 rgb(const Color& c, float scale = 1.f) { return Vec3(c.r, c.g, c.b) * scale; }
 
+// A square of one metre facing -Z, uv over it; scaled and turned to the camera per halo.
+Mesh makeHaloQuad() {
+    Mesh quad("halo");
+    quad.setVertices({{-0.5f, -0.5f, 0.f}, {0.5f, -0.5f, 0.f}, {0.5f, 0.5f, 0.f}, {-0.5f, 0.5f, 0.f}});
+    quad.setNormals(std::vector<Vec3>(4, Vec3(0.f, 0.f, -1.f)));
+    quad.setUv({{0.f, 0.f}, {1.f, 0.f}, {1.f, 1.f}, {0.f, 1.f}});
+    quad.setTriangles({0, 2, 1, 0, 3, 2});
+    return quad;
+}
+
 }  // namespace
 
-Renderer::Renderer(World& world) : Module(world) {}
+Renderer::Renderer(World& world) : Module(world), haloQuad_(makeHaloQuad()) {}
 
 Renderer::~Renderer() {
     if (window_) window_->detachFromRenderer();
@@ -133,21 +146,26 @@ void Renderer::endFrame() {
 
 void Renderer::drawShadows(const std::vector<DrawItem>& items, const Camera* view, const Light& sun,
                            ShadowQuality mode) {
-    // A box around the part of the view near enough to show shadows, seen from the sun.
+    // The smallest sphere around the part of the view near enough to show shadows, seen
+    // from the sun: the tighter it is, the finer the shadow map's texels.
     const Transform& eye = view->transform();
     float reach = 0.f;
     Vec3 centre{0.f};
+    const float depth = std::min(view->farClipPlane(), kShadowDistance);
     if (view->orthographic()) {
-        const float depth = std::min(view->farClipPlane(), kShadowDistance);
         centre = eye.position() + eye.forward() * (depth * 0.5f);
         const float h = view->orthographicSize(), w = h * view->aspect();
         reach = std::sqrt(w * w + h * h + depth * depth * 0.25f);
     } else {
-        const float depth = std::min(view->farClipPlane(), kShadowDistance);
-        centre = eye.position() + eye.forward() * (depth * 0.5f);
-        const float h = depth * std::tan(glm::radians(view->fieldOfView()) * 0.5f);
-        const float w = h * view->aspect();
-        reach = std::sqrt(depth * depth * 0.25f + h * h + w * w);
+        const float near = std::min(view->nearClipPlane(), depth);
+        const float tanV = std::tan(glm::radians(view->fieldOfView()) * 0.5f), tanH = tanV * view->aspect();
+        const float k2 = tanV * tanV + tanH * tanH;
+        // Along the view, the point as far from the near corners as from the far ones.
+        const float along = std::min(depth, (depth + near) * 0.5f * (1.f + k2));
+        centre = eye.position() + eye.forward() * along;
+        const float toFar = std::sqrt((depth - along) * (depth - along) + depth * depth * k2);
+        const float toNear = std::sqrt((along - near) * (along - near) + near * near * k2);
+        reach = std::max(toFar, toNear);
     }
     const Quat sunRotation = sun.transform().rotation();
     Mat4 toSun = worldToEye(centre, sunRotation);
@@ -192,23 +210,67 @@ void Renderer::drawCamera(const Camera& camera, const std::vector<DrawItem>& ite
 
     const Mat4 worldToClip = camera.worldToClipMatrix();
     const Frustum frustum(worldToClip);
+    const Vec3 eye = camera.transform().position();
     list_.clear();
-    for (const DrawItem& item : items)
-        if (camera.drawsLayer(item.layer) && frustum.intersects(transformBounds(item.mesh->bounds(), item.model)))
-            list_.add(item);
+    later_.clear();
+    struct Pane {
+        float distance;
+        const DrawItem* item;
+    };
+    std::vector<Pane> panes;
+    std::vector<DrawItem> halos;
+    for (const DrawItem& item : items) {
+        if (!camera.drawsLayer(item.layer)) continue;
+        const Bounds bounds = transformBounds(item.mesh->bounds(), item.model);
+        if (!frustum.intersects(bounds)) continue;
+        if (item.material->transparent()) panes.push_back({glm::length(bounds.center - eye), &item});
+        else list_.add(item);
+        if (item.material->emission() && item.material->glow() > 0.f) {
+            // A square facing the camera, a little in front of the lamp so its housing
+            // does not hide the halo's middle.
+            const float size = item.material->glow() * 2.f;
+            const Vec3 toEye = eye - bounds.center;
+            const float distance = glm::length(toEye);
+            if (distance < size) continue;
+            const Vec3 at = bounds.center + toEye / distance * std::min(size * 0.5f, distance * 0.5f);
+            Mat4 model = glm::mat4_cast(camera.transform().rotation());
+            model[3] = Vec4(at, 1.f);
+            halos.push_back({&haloQuad_, 0, item.material, glm::scale(model, Vec3(size)), item.layer, false, false});
+        }
+    }
     list_.build(DrawList::Kind::Colour);
+    std::sort(panes.begin(), panes.end(), [](const Pane& a, const Pane& b) { return a.distance > b.distance; });
+    for (const Pane& p : panes) later_.add(*p.item);
+    later_.build(DrawList::Kind::InOrder);
 
     SceneLighting lighting;
     lighting.ambient = rgb(ambient_);
+    lighting.groundAmbient = rgb(ambient_) * rgb(sky_.groundBounce);
     if (sun) {
         lighting.toLight = -glm::normalize(sun->transform().forward());
         lighting.lightColor = rgb(sun->color(), sun->intensity());
     }
+    lighting.eye = eye;
+    lighting.zenith = rgb(sky_.zenith);
+    lighting.horizon = rgb(sky_.horizon);
+    const bool sky = camera.clearMode() == ClearMode::Sky;
+    lighting.fog = sky;
+    lighting.fogEnd = std::min(sky_.visibility, camera.farClipPlane());
+    lighting.sunDiscCosine = std::cos(glm::radians(sky_.sunDiscDegrees));
+    lighting.cloudCover = std::clamp(sky_.cloudCover, 0.f, 1.f);
     lighting.shadows = shadowMode_;
     lighting.shadowStrength = shadowStrength_;
     lighting.shadowMatrix = shadowMatrix_;
     lighting.shadowNormalOffset = shadowTexel_ * 1.5f;
-    gl.drawScene(list_, worldToClip, lighting);
+    gl.drawScene(list_, worldToClip, lighting, false);
+    if (sky) gl.drawSky(worldToClip, lighting);
+    gl.drawScene(later_, worldToClip, lighting, true);
+    if (!halos.empty()) {
+        later_.clear();
+        for (const DrawItem& h : halos) later_.add(h);
+        later_.build(DrawList::Kind::Colour);
+        gl.drawGlow(later_, worldToClip);
+    }
     ++stats_.camerasDrawn;
 }
 

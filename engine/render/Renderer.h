@@ -13,7 +13,9 @@
 #include "engine/math/Types.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/render/Sky.h"
 
 namespace engine {
 
@@ -43,8 +45,11 @@ public:
     void endFrame() override;
 
     QualitySettings& quality() { return quality_; }
+    // Skylight on faces pointing up, in linear light; faces pointing down get it
+    // times the sky's ground bounce.
     const Color& ambientLight() const { return ambient_; }
     void setAmbientLight(const Color& color) { ambient_ = color; }
+    Sky& sky() { return sky_; }
 
     // The window's drawable size in pixels; with no window, the size set here
     // (1280 x 720 unless set), so headless cameras and layouts see a screen too.
@@ -83,6 +88,9 @@ private:
     Window* window_ = nullptr;
     QualitySettings quality_;
     Color ambient_{0.36f, 0.38f, 0.42f, 1.f};
+    Sky sky_;
+    Mesh haloQuad_;
+    DrawList later_;  // see-through surfaces and halos, after the solid ones
     glm::ivec2 headlessSize_{1280, 720};
     std::vector<Camera*> cameras_;
     std::vector<RenderComponent*> renderers_;

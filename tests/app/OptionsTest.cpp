@@ -16,13 +16,15 @@ std::optional<app::Options> parse(std::vector<std::string> words, std::string& e
 TEST(CommandLine, ReadsEveryOption) {
     std::string error;
     auto options = parse({"--headless", "--data-dir", "/tmp/x", "--seed", "9", "--frames", "120",
-                          "--script", "play.txt"}, error);
+                          "--script", "play.txt", "--window", "2400x1080"}, error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->headless);
     EXPECT_EQ(*options->dataDir, "/tmp/x");
     EXPECT_EQ(options->seed, 9u);
     EXPECT_EQ(*options->frames, 120u);
     EXPECT_EQ(*options->script, "play.txt");
+    EXPECT_EQ(options->windowWidth, 2400);
+    EXPECT_EQ(options->windowHeight, 1080);
 }
 
 struct BadLine {
@@ -48,6 +50,8 @@ INSTANTIATE_TEST_SUITE_P(App, BadCommandLines, ::testing::Values(
     BadLine{{"--seconds", "-1"}, "--seconds takes a number of seconds, not '-1'"},
     BadLine{{"--frames", "inf"}, "--frames takes a whole number, not 'inf'"},
     BadLine{{"--frames", "1", "--seconds", "1"}, "--frames and --seconds exclude each other"},
-    BadLine{{"--data-dir", ""}, "--data-dir needs a path"}));
+    BadLine{{"--data-dir", ""}, "--data-dir needs a path"},
+    BadLine{{"--window", "1280"}, "--window takes a size such as 1280x720, not '1280'"},
+    BadLine{{"--window", "0x720"}, "--window takes a size such as 1280x720, not '0x720'"}));
 
 }  // namespace

@@ -19,6 +19,21 @@ constexpr int kShadowMapSize = 2048;
 constexpr float kForcedAnisotropy = 16.f;
 enum : GLint { kMainTextureUnit = 0, kShadowMapUnit = 1 };
 
+// Highlight strength, shininess, how much sky it mirrors, how metallic: per finish.
+Vec4 finishParameters(Finish finish) {
+    switch (finish) {
+    case Finish::Matte: return {0.f, 1.f, 0.f, 0.f};
+    case Finish::Paint: return {0.6f, 90.f, 0.35f, 0.f};
+    case Finish::Chrome: return {1.f, 160.f, 0.9f, 1.f};
+    case Finish::Glass: return {1.2f, 300.f, 0.8f, 0.f};
+    case Finish::Rubber: return {0.08f, 10.f, 0.f, 0.f};
+    case Finish::Asphalt: return {0.12f, 14.f, 0.04f, 0.f};
+    }
+    return {0.f, 1.f, 0.f, 0.f};
+}
+
+void setVec3(GLint location, const Vec3& v) { glUniform3f(location, v.x, v.y, v.z); }
+
 // A render texture's framebuffer, kept in the texture's slot.
 class GlRenderTarget : public GpuObject {
 public:
@@ -38,16 +53,25 @@ GlDevice::GlDevice() {
         epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic"))
         glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &maxAnisotropy_);
 
-    if (!lit_.build(shaders::kLitVertex, shaders::kLitFragment, error_) ||
+    const std::string common = shaders::kCommon;
+    if (!lit_.build(shaders::kLitVertex, (common + shaders::kLitFragment).c_str(), error_) ||
+        !sky_.build(shaders::kSkyVertex, (common + shaders::kSkyFragment).c_str(), error_) ||
+        !glow_.build(shaders::kGlowVertex, (common + shaders::kGlowFragment).c_str(), error_) ||
         !depth_.build(shaders::kDepthVertex, shaders::kDepthFragment, error_))
         return;
-    litUniforms_ = {lit_.uniform("uWorldToClip"), lit_.uniform("uShadowMatrix"),
-                    lit_.uniform("uShadowNormalOffset"), lit_.uniform("uColor"),       lit_.uniform("uMainTexture"),
-                    lit_.uniform("uEmission"),    lit_.uniform("uToLight"),
-                    lit_.uniform("uLightColor"),  lit_.uniform("uAmbient"),
-                    lit_.uniform("uShadowMode"),  lit_.uniform("uShadowStrength"),
-                    lit_.uniform("uShadowMap")};
+    auto lit = [this](const char* name) { return lit_.uniform(name); };
+    litUniforms_ = {lit("uWorldToClip"), lit("uShadowMatrix"), lit("uShadowNormalOffset"), lit("uColor"),
+                    lit("uMainTexture"), lit("uEmission"),     lit("uToLight"),            lit("uLightColor"),
+                    lit("uAmbient"),     lit("uShadowMode"),   lit("uShadowStrength"),     lit("uShadowMap"),
+                    lit("uGroundAmbient"), lit("uFinish"),     lit("uEye"),                lit("uFog"),
+                    lit("uFogEnd"),      lit("uZenith"),       lit("uHorizon")};
+    auto sky = [this](const char* name) { return sky_.uniform(name); };
+    skyUniforms_ = {sky("uClipToWorld"), sky("uToLight"),  sky("uLightColor"), sky("uZenith"),
+                    sky("uHorizon"),     sky("uSunDisc"), sky("uCloudCover")};
+    glowWorldToClip_ = glow_.uniform("uWorldToClip");
+    glowColor_ = glow_.uniform("uColor");
     depthWorldToClip_ = depth_.uniform("uWorldToClip");
+    glGenVertexArrays(1, &emptyVertexArray_);
     glGenBuffers(1, &instanceBuffer_);
     white_ = std::make_unique<Texture>(Image(1, 1), "Branco");
     // Bound even when no shadows are cast, so the shadow sampler always has its kind
@@ -62,6 +86,7 @@ GlDevice::GlDevice() {
 GlDevice::~GlDevice() {
     if (gCurrent == this) gCurrent = nullptr;
     if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
+    if (emptyVertexArray_) glDeleteVertexArrays(1, &emptyVertexArray_);
 }
 
 GlDevice* GlDevice::current() { return gCurrent; }
@@ -156,7 +181,7 @@ void GlDevice::beginView(const Target& target, const PixelRect& v, ClearMode cle
     glScissor(v.x, v.y, v.width, v.height);
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    if (clear == ClearMode::Color) {
+    if (clear == ClearMode::Color || clear == ClearMode::Sky) {
         glClearColor(c.r, c.g, c.b, c.a);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else {
@@ -206,23 +231,35 @@ void GlDevice::drawShadowMap(const DrawList& casters, const Mat4& lightWorldToCl
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
 }
 
-void GlDevice::drawScene(const DrawList& list, const Mat4& worldToClip, const SceneLighting& light) {
+void GlDevice::drawScene(const DrawList& list, const Mat4& worldToClip, const SceneLighting& light, bool blended) {
     if (list.batches().empty()) return;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_TRUE);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
     glFrontFace(GL_CW);  // front faces wind clockwise in the game's frame, and on screen
-    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);  // a pane's far side would tint what is behind it twice
+    glCullFace(GL_BACK);
+    if (blended) {
+        glDepthMask(GL_FALSE);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    } else {
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
     glUseProgram(lit_.id());
     const auto& u = litUniforms_;
     glUniformMatrix4fv(u.worldToClip, 1, GL_FALSE, &worldToClip[0][0]);
     glUniformMatrix4fv(u.shadowMatrix, 1, GL_FALSE, &light.shadowMatrix[0][0]);
     glUniform1f(u.shadowNormalOffset, light.shadowNormalOffset);
-    glUniform3f(u.toLight, light.toLight.x, light.toLight.y, light.toLight.z);
-    glUniform3f(u.lightColor, light.lightColor.x, light.lightColor.y, light.lightColor.z);
-    glUniform3f(u.ambient, light.ambient.x, light.ambient.y, light.ambient.z);
+    setVec3(u.toLight, light.toLight);
+    setVec3(u.lightColor, light.lightColor);
+    setVec3(u.ambient, light.ambient);
+    setVec3(u.groundAmbient, light.groundAmbient);
+    setVec3(u.eye, light.eye);
+    setVec3(u.zenith, light.zenith);
+    setVec3(u.horizon, light.horizon);
+    glUniform1i(u.fog, light.fog ? 1 : 0);
+    glUniform1f(u.fogEnd, std::max(light.fogEnd, 1.f));
     glUniform1f(u.shadowStrength, light.shadowStrength);
     glUniform1i(u.mainTexture, kMainTextureUnit);
     glUniform1i(u.shadowMap, kShadowMapUnit);
@@ -242,6 +279,8 @@ void GlDevice::drawScene(const DrawList& list, const Mat4& worldToClip, const Sc
             const Color& c = bound->color();
             glUniform4f(u.color, c.r, c.g, c.b, c.a);
             glUniform1i(u.emission, bound->emission() ? 1 : 0);
+            const Vec4 finish = finishParameters(bound->finish());
+            glUniform4f(u.finish, finish.x, finish.y, finish.z, finish.w);
             const GLuint texture = prepare(bound->mainTexture() ? *bound->mainTexture() : *white_);
             glActiveTexture(GL_TEXTURE0 + kMainTextureUnit);
             glBindTexture(GL_TEXTURE_2D, texture);
@@ -260,6 +299,60 @@ void GlDevice::drawScene(const DrawList& list, const Mat4& worldToClip, const Sc
         instancesDrawn_ += static_cast<int>(b.instanceCount);
     }
     glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void GlDevice::drawSky(const Mat4& worldToClip, const SceneLighting& light) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);  // only where the cleared far depth is left
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glUseProgram(sky_.id());
+    const auto& u = skyUniforms_;
+    const Mat4 clipToWorld = glm::inverse(worldToClip);
+    glUniformMatrix4fv(u.clipToWorld, 1, GL_FALSE, &clipToWorld[0][0]);
+    setVec3(u.toLight, light.toLight);
+    setVec3(u.lightColor, light.lightColor);
+    setVec3(u.zenith, light.zenith);
+    setVec3(u.horizon, light.horizon);
+    glUniform1f(u.sunDisc, light.sunDiscCosine);
+    glUniform1f(u.cloudCover, light.cloudCover);
+    glBindVertexArray(emptyVertexArray_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    ++drawCalls_;
+}
+
+void GlDevice::drawGlow(const DrawList& halos, const Mat4& worldToClip) {
+    if (halos.batches().empty()) return;
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE);
+    glUseProgram(glow_.id());
+    glUniformMatrix4fv(glowWorldToClip_, 1, GL_FALSE, &worldToClip[0][0]);
+    uploadInstances(halos);
+    for (const Batch& b : halos.batches()) {
+        const SubMesh run = b.mesh->subMesh(b.subMesh);
+        GlMesh* mesh = run.count ? prepare(*b.mesh) : nullptr;
+        if (!mesh) continue;
+        const Color& c = b.material->color();
+        glUniform4f(glowColor_, c.r, c.g, c.b, c.a);
+        mesh->bind();
+        mesh->useInstancesFrom(b.firstInstance * sizeof(InstanceData));
+        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(run.count), GL_UNSIGNED_INT,
+                                reinterpret_cast<void*>(std::uintptr_t{run.start} * sizeof(std::uint32_t)),
+                                static_cast<GLsizei>(b.instanceCount));
+        ++drawCalls_;
+    }
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
 }
 
 void GlDevice::presentScene(glm::ivec2 windowSize) {

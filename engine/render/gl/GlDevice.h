@@ -31,6 +31,14 @@ struct SceneLighting {
     Vec3 toLight{0.f, 1.f, 0.f};
     Vec3 lightColor{0.f};
     Vec3 ambient{0.f};
+    Vec3 groundAmbient{0.f};
+    Vec3 eye{0.f};
+    Vec3 zenith{0.f};
+    Vec3 horizon{0.f};
+    bool fog = false;
+    float fogEnd = 1000.f;  // metres at which the haze hides everything
+    float sunDiscCosine = 1.f;
+    float cloudCover = 0.f;
     ShadowQuality shadows = ShadowQuality::Disable;
     float shadowStrength = 0.f;
     Mat4 shadowMatrix{1.f};
@@ -66,7 +74,13 @@ public:
     void beginView(const Target& target, const PixelRect& viewport, ClearMode clear, const Color& colour);
 
     void drawShadowMap(const DrawList& casters, const Mat4& lightWorldToClip, ShadowQuality mode);
-    void drawScene(const DrawList& list, const Mat4& worldToClip, const SceneLighting& lighting);
+    // Solid surfaces, or with `blended` see-through ones over what is drawn (in the
+    // list's order, without writing depth).
+    void drawScene(const DrawList& list, const Mat4& worldToClip, const SceneLighting& lighting, bool blended);
+    // Where nothing was drawn yet in the view; after the solid surfaces.
+    void drawSky(const Mat4& worldToClip, const SceneLighting& lighting);
+    // Lamp halos (squares facing the camera, one per instance), added onto the picture.
+    void drawGlow(const DrawList& halos, const Mat4& worldToClip);
     // The screen target onto the window's back buffer.
     void presentScene(glm::ivec2 windowSize);
     // Pixels of `framebuffer` (0: the back buffer), top row first.
@@ -88,10 +102,17 @@ private:
     std::string error_;
     GlProgram lit_{lifetime_};
     GlProgram depth_{lifetime_};
+    GlProgram sky_{lifetime_};
+    GlProgram glow_{lifetime_};
     struct {
         GLint worldToClip, shadowMatrix, shadowNormalOffset, color, mainTexture, emission, toLight, lightColor, ambient,
-            shadowMode, shadowStrength, shadowMap;
+            shadowMode, shadowStrength, shadowMap, groundAmbient, finish, eye, fog, fogEnd, zenith, horizon;
     } litUniforms_{};
+    struct {
+        GLint clipToWorld, toLight, lightColor, zenith, horizon, sunDisc, cloudCover;
+    } skyUniforms_{};
+    GLint glowWorldToClip_ = -1, glowColor_ = -1;
+    GLuint emptyVertexArray_ = 0;  // the sky's triangle comes from its vertex ids alone
     GLint depthWorldToClip_ = -1;
     GLuint instanceBuffer_ = 0;
     std::unique_ptr<Texture> white_;

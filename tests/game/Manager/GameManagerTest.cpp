@@ -14,101 +14,19 @@
 #include "game/Save/GameDatabase.h"
 #include "game/Save/PartesDatabase.h"
 #include "game/Trucks/CaminhaoMove.h"
-#include "tests/support/TempDataFolder.h"
+#include "tests/game/Manager/DrivingScene.h"
 
 namespace {
 
+using managertest::DrivingScene;
+using managertest::recordAt;
 using engine::Vec3;
 using game::PartsData;
-
-constexpr float kFrame = 1.f / 60.f;
 
 void expectNear(const Vec3& a, const Vec3& b, float tolerance = 1e-3f) {
     EXPECT_NEAR(a.x, b.x, tolerance);
     EXPECT_NEAR(a.y, b.y, tolerance);
     EXPECT_NEAR(a.z, b.z, tolerance);
-}
-
-// The driving scene's manager over a truck with no wheels (a CaminhaoMove on a plain
-// object under its template's root), the start point, three depots' drop-off points
-// and the map regions as empty scenes, each with a marker object; tows pass through
-// the loading scene like any other change.
-struct DrivingScene {
-    boleia::testing::TempDataFolder folder;
-    engine::World world;
-    engine::ObjectTemplate truckTemplate{"Caminhao", [](engine::World& w) -> engine::GameObject& {
-                                             engine::GameObject& root = w.createObject("Caminhao");
-                                             root.setTag("Player");
-                                             root.addComponent<game::CaminhaoMove>();
-                                             return root;
-                                         }};
-    game::TruckDatabase truck;
-
-    // With no record, truck 0 has none on disk; `writable` false fails every write from
-    // the scene's start on, as a read-only data folder does.
-    explicit DrivingScene(const std::optional<PartsData>& record, int currentTruck = 0, bool writable = true) {
-        game::GameData store = game::GameDatabase::LoadGame();  // a new store: truck 0 in use
-        if (currentTruck != 0) {
-            store.SetKey("CurrentTruck", currentTruck);
-            game::GameDatabase::SaveGame(store);
-        }
-        if (record) game::PartesDatabase::SaveParts(*record, 0);
-        if (!writable) engine::testing::failWritesAfter(0);
-        truck.truckComplete = &truckTemplate;
-        for (int region = 3; region <= 7; ++region)
-            world.scenes().registerScene("Regiao" + std::to_string(region), region, [region](engine::World& w) {
-                w.createObject("Regiao" + std::to_string(region));
-            });
-        world.scenes().registerScene("Loading", 1, [](engine::World& w) {
-            w.createObject("Loading").addComponent<game::LoaderCallback>();
-        });
-        world.scenes().registerScene("Principal", 2, [this](engine::World& w) { build(w); });
-        world.scenes().loadScene("Principal");
-        frame();
-    }
-    ~DrivingScene() { engine::testing::failWritesAfter(std::nullopt); }
-
-    void build(engine::World& w) {
-        auto& manager = w.createObject("GameManager").addComponent<game::GameManager>();
-        auto point = [&](const char* name, Vec3 at, float heading, game::ScenesMap region) {
-            engine::GameObject& p = w.createObject(name);
-            p.transform().setPositionAndRotation(at, engine::euler(0.f, heading, 0.f));
-            p.addComponent<game::LastPos>().currentSceneMap = region;
-            return engine::Ref<engine::GameObject>(&p);
-        };
-        manager.lastPos = {point("Inicio", {0, 1, -250}, 0, game::ScenesMap::Verde_4),
-                           point("Deposito1", {10, 1, 10}, 90, game::ScenesMap::Ciano_1),
-                           point("Deposito2", {20, 1, 20}, 180, game::ScenesMap::Vermelho_2),
-                           point("Deposito3", {30, 1, 30}, 270, game::ScenesMap::Amarela_3)};
-        engine::GameObject& offset = w.createObject("MapOffset");
-        offset.setTag("MapOffset");
-        manager.mapOffset = &offset;
-        manager.Caminhoes = {&truck};
-        engine::GameObject& notice = w.createObject("AvisoSalvar");
-        notice.setActive(false);
-        manager.avisoSalvar = &notice;
-    }
-
-    void frame() { world.frame(kFrame); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) frame();
-    }
-    game::GameManager& manager() const { return *game::GameManager::instance; }
-    game::CaminhaoMove& move() const { return *manager().currentCaminhaoMove; }
-    engine::Transform& body() const { return move().transform(); }
-    std::vector<std::string> scenes() {
-        std::vector<std::string> names;
-        for (auto* s : world.scenes().loadedScenes()) names.push_back(s->name());
-        return names;
-    }
-};
-
-PartsData recordAt(Vec3 p, engine::Quat q, int region = 6) {
-    PartsData record;
-    record.posX = p.x, record.posY = p.y, record.posZ = p.z;
-    record.rotX = q.x, record.rotY = q.y, record.rotZ = q.z, record.rotW = q.w;
-    record.lastSceneMap = region;
-    return record;
 }
 
 struct SpawnCase {

@@ -272,7 +272,7 @@ std::string png(int width, int height) {
 
 TEST_F(LoadPartesTest, SkinFromTheAddressShowsWithAWhiteTintOnceDownloaded) {
     LoopbackHttpServer server({.body = png(8, 4)});
-    engine::Settings::setString(LoadPartes::SkinKey(kId), server.address());
+    engine::Settings::setString("Truck7SkinBody", server.address());  // the key as the settings store holds it
     PartsData record;
     record.BodyColor = "255,0,0";
     ASSERT_TRUE(PartesDatabase::SaveParts(record, kId));
@@ -292,7 +292,7 @@ TEST_F(LoadPartesTest, SkinFromTheAddressShowsWithAWhiteTintOnceDownloaded) {
 }
 
 TEST_F(LoadPartesTest, SkinFromADeadAddressLogsTheErrorAndChangesNothing) {
-    engine::Settings::setString(LoadPartes::SkinKey(kId), LoopbackHttpServer::deadAddress());
+    engine::Settings::setString("Truck7SkinBody", LoopbackHttpServer::deadAddress());
     const auto before = std::make_shared<engine::Texture>(engine::Image(1, 1), "antes");
     db->CorPrincipal->setMainTexture(before);
     db->CorPrincipal->setColor({0.5f, 0.5f, 0.5f, 1.f});

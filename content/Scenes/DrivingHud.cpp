@@ -2,6 +2,7 @@
 
 #include "content/Art/Daylight.h"
 #include "content/Art/Shapes.h"
+#include "content/Data/Layers.h"
 #include "content/Sounds/SoundBank.h"
 #include "content/Ui/Sprites.h"
 #include "content/Ui/Widgets.h"
@@ -9,14 +10,17 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/PointerEvents.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiImage.h"
+#include "game/Cameras/Retrovisor.h"
 #include "game/Manager/GameManager.h"
 #include "game/Player/PlayerController.h"
 #include "game/UI/CanvasConfig.h"
@@ -111,6 +115,29 @@ engine::Label& infoLabel(engine::Transform& parent, const std::string& name, flo
     return ui::label(parent, name, at({0.5f, 0.5f}, {0, y}, {1200, 70}), "", 44.f);
 }
 
+// The right-hand mirror: a framed picture of what a camera at the truck's right mirror
+// sees behind, flipped left to right as a mirror shows it.
+GameObject& rightMirror(engine::Transform& main) {
+    engine::UiImage& frame = ui::image(main, "RetrovisorD", at({1.f, 1.f}, {-560, -260}, {360, 130}),
+                                       {0.05f, 0.05f, 0.06f, 0.95f});
+    frame.raycastTarget = false;
+    auto& view = ui::element(frame.transform(), "Vista", ui::fill(6.f)).addComponent<engine::RawImage>();
+    view.raycastTarget = false;
+    view.transform().setLocalScale({-1.f, 1.f, 1.f});
+    GameObject& eye = main.gameObject().world().createObject("CameraRetrovisor");
+    auto& camera = eye.addComponent<engine::Camera>();
+    camera.setBackgroundColor({0.55f, 0.72f, 0.90f, 1.f});
+    camera.setEnabled(false);
+    auto& mirror = frame.gameObject().addComponent<game::Retrovisor>();
+    mirror.camera = &camera;
+    mirror.imagem = &view;
+    // The world as seen from outside: ground, roads and traffic, walls, trucks and cabs.
+    mirror.camadas = engine::layerBit(0) | engine::layerBit(layer::kWalls) | engine::layerBit(layer::kTruck) |
+                     engine::layerBit(layer::kCabShell);
+    frame.gameObject().setActive(false);
+    return frame.gameObject();
+}
+
 void buildDrivingPanel(game::CanvasConfig& hud, engine::Transform& canvasMain) {
     GameObject& main = panel(canvasMain, "Main", true);
     engine::Transform& m = main.transform();
@@ -157,10 +184,7 @@ void buildDrivingPanel(game::CanvasConfig& hud, engine::Transform& canvasMain) {
     holdButton(m, "Freio", at({1.f, 0.f}, {-380, 200}, {220, 240}), "Freio", kRed, [&hud] { hud.Freio(true); },
                [&hud] { hud.Freio(false); });
 
-    GameObject& mirror = ui::element(m, "RetrovisorD", at({1.f, 1.f}, {-560, -260}, {360, 130}));
-    mirror.addComponent<engine::UiImage>().color = {0.2f, 0.25f, 0.3f, 0.8f};
-    mirror.setActive(false);
-    hud.RetrovisorD = &mirror;
+    hud.RetrovisorD = &rightMirror(m);
     hud.AcelNovos = {&pedalButtons(m, hud)};
 
     GameObject& wheelGroup = panel(m, "Volante", false);

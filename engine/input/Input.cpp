@@ -21,6 +21,8 @@ bool Input::contains(const std::vector<int>& keys, int key) {
 void Input::beginFrame() {
     applyFingerEvents();
     applyKeyEvents();
+    wheel_ = pendingWheel_;
+    pendingWheel_ = 0.f;
 }
 
 Touch* Input::findTouch(int fingerId) {

@@ -37,6 +37,9 @@ public:
     bool keyPressed(std::string_view name) const;   // went down this frame
     bool keyReleased(std::string_view name) const;  // went up this frame
 
+    // Mouse-wheel notches this frame, positive turned away from the player.
+    float wheel() const { return wheel_; }
+
     // The device's acceleration in g, x right, y up the screen, z out of the screen.
     Vec3 acceleration() const { return acceleration_; }
 
@@ -51,6 +54,7 @@ public:
     // False (and nothing queued) for a name SDL does not know.
     bool setKey(std::string_view name, bool down);
     void setAcceleration(Vec3 g) { acceleration_ = g; }
+    void scroll(float notches) { pendingWheel_ += notches; }
 
 private:
     struct FingerEvent {
@@ -72,6 +76,7 @@ private:
     std::vector<FingerEvent> pendingFingers_;
     std::vector<KeyEvent> pendingKeys_;
     std::vector<int> held_, pressed_, released_;
+    float wheel_ = 0.f, pendingWheel_ = 0.f;
     Vec3 acceleration_ = kRestingAcceleration;
     Vec2 screenSize_ = kDefaultScreenSize;
 };

@@ -84,6 +84,10 @@ void SdlInput::handleEvent(const SDL_Event& event) {
             mouseDown_ = false;
             input_.lift(kMouseFinger, fromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
             break;
+        case SDL_MOUSEWHEEL:
+            input_.scroll(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY
+                                                                           : event.wheel.preciseY);
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (event.key.repeat) break;

@@ -1,8 +1,9 @@
 #pragma once
 // Feeds Input from a window's SDL events: touches (fingers numbered 0, 1, 2... in the
 // order they land, like a phone's), the left mouse button as finger 0 where there is no
-// touch screen, keys by their SDL names, and the first accelerometer SDL finds. Screen
-// positions turn from SDL's top-left origin into Input's bottom-left one.
+// touch screen, the wheel in notches, keys by their SDL names, and the first
+// accelerometer SDL finds. Screen positions turn from SDL's top-left origin into
+// Input's bottom-left one.
 #include <cstdint>
 #include <vector>
 

@@ -1,5 +1,6 @@
 #include "content/Scenes/GameContent.h"
 
+#include "content/Art/Textures.h"
 #include "content/Data/JsonReader.h"
 
 namespace content {
@@ -32,6 +33,7 @@ void readPrincipal(GameContent& content, const std::filesystem::path& file) {
 }  // namespace
 
 std::unique_ptr<GameContent> GameContent::load(std::string& error) {
+    art::prepareTextures();  // painted while the rest loads and the menu shows
     auto content = std::make_unique<GameContent>();
     content->trucks = TruckCatalogue::load(TruckCatalogue::defaultFolder(), error);
     if (!content->trucks) return nullptr;

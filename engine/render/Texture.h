@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/math/Types.h"
 #include "engine/render/GpuSlot.h"
 #include "engine/render/Image.h"
 
@@ -40,6 +41,11 @@ public:
     int anisoLevel() const { return aniso_; }
     void setAnisoLevel(int level);
 
+    // Surfaces multiply their texture coordinates by this before sampling: a picture of
+    // a 4 m patch of ground on coordinates in metres takes 0.25.
+    const Vec2& uvScale() const { return uvScale_; }
+    void setUvScale(const Vec2& scale) { uvScale_ = scale; }
+
     // The OpenGL texture name, uploading the texture first if need be; 0 with no window.
     std::uintptr_t nativeHandle() const;
 
@@ -58,6 +64,7 @@ private:
     FilterMode filter_ = FilterMode::Bilinear;
     WrapMode wrap_ = WrapMode::Repeat;
     int aniso_ = 1;
+    Vec2 uvScale_{1.f};
     std::uint64_t version_ = 0;
     mutable GpuSlot gpu_;
 };

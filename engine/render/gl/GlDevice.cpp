@@ -64,7 +64,7 @@ GlDevice::GlDevice() {
                     lit("uMainTexture"), lit("uEmission"),     lit("uToLight"),            lit("uLightColor"),
                     lit("uAmbient"),     lit("uShadowMode"),   lit("uShadowStrength"),     lit("uShadowMap"),
                     lit("uGroundAmbient"), lit("uFinish"),     lit("uEye"),                lit("uFog"),
-                    lit("uFogEnd"),      lit("uZenith"),       lit("uHorizon")};
+                    lit("uFogEnd"),      lit("uZenith"),       lit("uHorizon"),            lit("uUvScale")};
     auto sky = [this](const char* name) { return sky_.uniform(name); };
     skyUniforms_ = {sky("uClipToWorld"), sky("uToLight"),  sky("uLightColor"), sky("uZenith"),
                     sky("uHorizon"),     sky("uSunDisc"), sky("uCloudCover")};
@@ -281,7 +281,9 @@ void GlDevice::drawScene(const DrawList& list, const Mat4& worldToClip, const Sc
             glUniform1i(u.emission, bound->emission() ? 1 : 0);
             const Vec4 finish = finishParameters(bound->finish());
             glUniform4f(u.finish, finish.x, finish.y, finish.z, finish.w);
-            const GLuint texture = prepare(bound->mainTexture() ? *bound->mainTexture() : *white_);
+            const Texture& picture = bound->mainTexture() ? *bound->mainTexture() : *white_;
+            glUniform2f(u.uvScale, picture.uvScale().x, picture.uvScale().y);
+            const GLuint texture = prepare(picture);
             glActiveTexture(GL_TEXTURE0 + kMainTextureUnit);
             glBindTexture(GL_TEXTURE_2D, texture);
         }

@@ -106,7 +106,7 @@ private:
     GlProgram glow_{lifetime_};
     struct {
         GLint worldToClip, shadowMatrix, shadowNormalOffset, color, mainTexture, emission, toLight, lightColor, ambient,
-            shadowMode, shadowStrength, shadowMap, groundAmbient, finish, eye, fog, fogEnd, zenith, horizon;
+            shadowMode, shadowStrength, shadowMap, groundAmbient, finish, eye, fog, fogEnd, zenith, horizon, uvScale;
     } litUniforms_{};
     struct {
         GLint clipToWorld, toLight, lightColor, zenith, horizon, sunDisc, cloudCover;

@@ -68,6 +68,7 @@ in vec4 vShadow;
 in vec3 vWorld;
 uniform vec4 uColor;
 uniform sampler2D uMainTexture;
+uniform vec2 uUvScale;
 uniform bool uEmission;
 uniform vec3 uAmbient;        // from the sky, onto faces pointing up
 uniform vec3 uGroundAmbient;  // bounced from the ground, onto faces pointing down
@@ -116,7 +117,7 @@ void lit(vec3 albedo, vec3 v, out vec3 colour, inout float alpha) {
 }
 
 void main() {
-    vec4 authored = uColor * vColor * texture(uMainTexture, vUv);
+    vec4 authored = uColor * vColor * texture(uMainTexture, vUv * uUvScale);
     vec3 albedo = toLinear(authored.rgb);
     vec3 toEye = uEye - vWorld;
     float distance = length(toEye);

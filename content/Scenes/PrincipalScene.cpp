@@ -93,7 +93,10 @@ void buildPrincipalScene(engine::World& world, const GameContent& content) {
     // The exterior orbit rig: it follows the truck the manager makes.
     engine::GameObject& rig = world.createObject("CamRig");
     auto& orbit = rig.addComponent<game::CamConfig>();
-    orbit.distance = 15.f;  // a long body sits behind the truck's origin
+    // The truck's origin is at its cab and the body runs up to 7 m behind it (a trailer
+    // more): at 6.4 m the camera would hang over the bed of the longest truck, or in
+    // the trailer, and show only the cab. 15 m, zooming 9 to 30, shows them whole.
+    orbit.distance = 15.f;
     orbit.minDistance = 9.f;
     orbit.maxDistance = 30.f;
     orbit.camPositionOffset = {0.f, 3.f, 0.f};

@@ -6,9 +6,7 @@
 
 #include "engine/serialization/RecordReader.h"
 #include "engine/serialization/RecordWriter.h"
-#include "game/Save/AccessoriesDataFile.h"
-#include "game/Save/GameDataFile.h"
-#include "game/Save/PartsDataFile.h"
+#include "game/Save/RecordFile.h"
 
 namespace {
 

@@ -5,14 +5,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <set>
 
 namespace boleia::save {
 namespace {
 
-using game::AccessoriesData;
-using game::GameData;
-using game::PartsData;
+using game::forEachMember;
 
 Json floatJson(float value, const char* member) {
     if (!std::isfinite(value))
@@ -36,37 +35,27 @@ Json arrayJson(const std::array<T, N>& values, const char* member) {
     return out;
 }
 
-Json partsJson(const PartsData& p) {
+template <class T, std::size_t N>
+Json valueJson(const std::array<T, N>& values, const char* member) {
+    return arrayJson(values, member);
+}
+
+Json valueJson(std::int32_t value, const char*) { return value; }
+Json valueJson(float value, const char* member) { return floatJson(value, member); }
+Json valueJson(const std::string& value, const char*) { return value; }
+
+// Pairs in file order.
+Json valueJson(const game::IntDictionary& data, const char*) {
+    Json pairs = Json::array();
+    for (const auto& [key, value] : data.pairs()) pairs.push_back({key, value});
+    return pairs;
+}
+
+template <class Record>
+Json recordJson(const Record& record) {
     Json j;
-    j["class"] = "PartsData";
-    j["partes"] = arrayJson(p.partes, "partes");
-    j["parteOn"] = arrayJson(p.parteOn, "parteOn");
-    j["extra"] = arrayJson(p.extra, "extra");
-    j["extraOn"] = arrayJson(p.extraOn, "extraOn");
-    j["RodasF"] = arrayJson(p.RodasF, "RodasF");
-    j["RodasT"] = arrayJson(p.RodasT, "RodasT");
-    j["RodaFOn"] = p.RodaFOn;
-    j["RodaTOn"] = p.RodaTOn;
-    j["Suspensao"] = arrayJson(p.Suspensao, "Suspensao");
-    j["sizeLameiro"] = floatJson(p.sizeLameiro, "sizeLameiro");
-    j["sizeParachoque"] = floatJson(p.sizeParachoque, "sizeParachoque");
-    j["BodyColor"] = p.BodyColor;
-    j["InteriorColor"] = p.InteriorColor;
-    j["WheelsColor"] = p.WheelsColor;
-    j["ExtraColor"] = p.ExtraColor;
-    j["posX"] = floatJson(p.posX, "posX");
-    j["posY"] = floatJson(p.posY, "posY");
-    j["posZ"] = floatJson(p.posZ, "posZ");
-    j["rotX"] = floatJson(p.rotX, "rotX");
-    j["rotY"] = floatJson(p.rotY, "rotY");
-    j["rotZ"] = floatJson(p.rotZ, "rotZ");
-    j["rotW"] = floatJson(p.rotW, "rotW");
-    j["fuel"] = floatJson(p.fuel, "fuel");
-    j["var"] = p.var;
-    j["lastPlace"] = p.lastPlace;
-    j["lastSceneMap"] = p.lastSceneMap;
-    j["lucro"] = p.lucro;
-    j["destino"] = p.destino;
+    j["class"] = Record::kClass;
+    forEachMember<Record>([&](const auto& row) { j[row.name] = valueJson(record.*row.field, row.name); });
     return j;
 }
 
@@ -103,110 +92,60 @@ void readValue(const Json& j, const std::string& where, std::array<T, N>& out) {
     for (std::size_t i = 0; i < N; ++i) readValue(j[i], where + "[" + std::to_string(i) + "]", out[i]);
 }
 
-// The members the object must have, exactly, besides "class".
-void expectMembers(const Json& j, const std::string& className, const std::vector<std::string>& names) {
-    std::set<std::string> wanted(names.begin(), names.end());
-    for (const auto& [key, value] : j.items())
-        if (key != "class" && !wanted.contains(key)) throw BadRecord(className + " has no member " + key);
-    for (const std::string& name : names)
-        if (!j.contains(name)) throw BadRecord(className + "." + name + " is missing");
-}
-
-template <class T>
-void member(const Json& j, const char* className, const char* name, T& out) {
-    readValue(j.at(name), std::string(className) + "." + name, out);
-}
-
-GameData gameFromJson(const Json& j) {
-    expectMembers(j, "GameData", {"data"});
-    const Json& data = j.at("data");
-    if (!data.is_array()) throw BadRecord("GameData.data must be an array of [key, value] pairs");
-    GameData g;
+void readValue(const Json& data, const std::string& where, game::IntDictionary& out) {
+    if (!data.is_array()) throw BadRecord(where + " must be an array of [key, value] pairs");
     for (std::size_t i = 0; i < data.size(); ++i) {
-        std::string where = "GameData.data[" + std::to_string(i) + "]";
+        std::string at = where + "[" + std::to_string(i) + "]";
         const Json& pair = data[i];
-        if (!pair.is_array() || pair.size() != 2) throw BadRecord(where + " must be a [key, value] pair");
+        if (!pair.is_array() || pair.size() != 2) throw BadRecord(at + " must be a [key, value] pair");
         std::string key;
         std::int32_t value;
-        readValue(pair[0], where + "[0]", key);
-        readValue(pair[1], where + "[1]", value);
-        if (!g.data.set(key, value)) throw BadRecord(where + " repeats the key " + key);
+        readValue(pair[0], at + "[0]", key);
+        readValue(pair[1], at + "[1]", value);
+        if (!out.set(key, value)) throw BadRecord(at + " repeats the key " + key);
     }
-    return g;
 }
 
-PartsData partsFromJson(const Json& j) {
-    expectMembers(j, "PartsData",
-                  {"partes", "parteOn", "extra", "extraOn", "RodasF", "RodasT", "RodaFOn", "RodaTOn", "Suspensao",
-                   "sizeLameiro", "sizeParachoque", "BodyColor", "InteriorColor", "WheelsColor", "ExtraColor", "posX",
-                   "posY", "posZ", "rotX", "rotY", "rotZ", "rotW", "fuel", "var", "lastPlace", "lastSceneMap", "lucro",
-                   "destino"});
-    const char* c = "PartsData";
-    PartsData p;
-    member(j, c, "partes", p.partes);
-    member(j, c, "parteOn", p.parteOn);
-    member(j, c, "extra", p.extra);
-    member(j, c, "extraOn", p.extraOn);
-    member(j, c, "RodasF", p.RodasF);
-    member(j, c, "RodasT", p.RodasT);
-    member(j, c, "RodaFOn", p.RodaFOn);
-    member(j, c, "RodaTOn", p.RodaTOn);
-    member(j, c, "Suspensao", p.Suspensao);
-    member(j, c, "sizeLameiro", p.sizeLameiro);
-    member(j, c, "sizeParachoque", p.sizeParachoque);
-    member(j, c, "BodyColor", p.BodyColor);
-    member(j, c, "InteriorColor", p.InteriorColor);
-    member(j, c, "WheelsColor", p.WheelsColor);
-    member(j, c, "ExtraColor", p.ExtraColor);
-    member(j, c, "posX", p.posX);
-    member(j, c, "posY", p.posY);
-    member(j, c, "posZ", p.posZ);
-    member(j, c, "rotX", p.rotX);
-    member(j, c, "rotY", p.rotY);
-    member(j, c, "rotZ", p.rotZ);
-    member(j, c, "rotW", p.rotW);
-    member(j, c, "fuel", p.fuel);
-    member(j, c, "var", p.var);
-    member(j, c, "lastPlace", p.lastPlace);
-    member(j, c, "lastSceneMap", p.lastSceneMap);
-    member(j, c, "lucro", p.lucro);
-    member(j, c, "destino", p.destino);
-    return p;
+// The object must have exactly the record's members, besides "class".
+template <class Record>
+Record recordFromJson(const Json& j) {
+    const std::string className = Record::kClass;
+    std::set<std::string> wanted;
+    forEachMember<Record>([&](const auto& row) { wanted.insert(row.name); });
+    for (const auto& [key, value] : j.items())
+        if (key != "class" && !wanted.contains(key)) throw BadRecord(className + " has no member " + key);
+    Record record;
+    forEachMember<Record>([&](const auto& row) {
+        if (!j.contains(row.name)) throw BadRecord(className + "." + row.name + " is missing");
+        readValue(j.at(row.name), className + "." + row.name, record.*row.field);
+    });
+    return record;
 }
 
-AccessoriesData accessoriesFromJson(const Json& j) {
-    expectMembers(j, "AccessoriesData", {"accessories", "accessoryOn", "accessoryVarOn"});
-    AccessoriesData a;
-    member(j, "AccessoriesData", "accessories", a.accessories);
-    member(j, "AccessoriesData", "accessoryOn", a.accessoryOn);
-    member(j, "AccessoriesData", "accessoryVarOn", a.accessoryVarOn);
-    return a;
+// The record whose class is `className`, or nullopt if no record has that class.
+template <std::size_t I = 0>
+std::optional<Record> fromJsonOfClass(const std::string& className, const Json& j) {
+    if constexpr (I == std::variant_size_v<Record>) {
+        return std::nullopt;
+    } else {
+        using Alternative = std::variant_alternative_t<I, Record>;
+        if (className == Alternative::kClass) return recordFromJson<Alternative>(j);
+        return fromJsonOfClass<I + 1>(className, j);
+    }
 }
 
 }  // namespace
 
 Json toJson(const Record& record) {
-    if (const auto* g = std::get_if<GameData>(&record)) {
-        Json data = Json::array();
-        for (const auto& [key, value] : g->data.pairs()) data.push_back({key, value});
-        return {{"class", "GameData"}, {"data", std::move(data)}};
-    }
-    if (const auto* p = std::get_if<PartsData>(&record)) return partsJson(*p);
-    const auto& a = std::get<AccessoriesData>(record);
-    return {{"class", "AccessoriesData"},
-            {"accessories", arrayJson(a.accessories, "accessories")},
-            {"accessoryOn", arrayJson(a.accessoryOn, "accessoryOn")},
-            {"accessoryVarOn", arrayJson(a.accessoryVarOn, "accessoryVarOn")}};
+    return std::visit([](const auto& r) { return recordJson(r); }, record);
 }
 
 Record fromJson(const Json& json) {
     if (!json.is_object()) throw BadRecord("the input must be one JSON object");
     if (!json.contains("class") || !json.at("class").is_string())
         throw BadRecord("the object must have a \"class\": GameData, PartsData or AccessoriesData");
-    std::string className = json.at("class").get<std::string>();
-    if (className == "GameData") return gameFromJson(json);
-    if (className == "PartsData") return partsFromJson(json);
-    if (className == "AccessoriesData") return accessoriesFromJson(json);
+    const std::string className = json.at("class").get<std::string>();
+    if (auto record = fromJsonOfClass(className, json)) return std::move(*record);
     throw BadRecord("unknown class " + className + ": expected GameData, PartsData or AccessoriesData");
 }
 

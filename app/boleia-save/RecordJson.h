@@ -3,20 +3,19 @@
 //   {"class": "GameData", "data": [["Money", 25000], ...]}          pairs in file order
 //   {"class": "PartsData", "partes": [[16 booleans] x 16], ...}       every member by name, in order
 //   {"class": "AccessoriesData", "accessories": [[[16] x 16] x 8], "accessoryOn": [...], ...}
-// Floats are written as the shortest decimal that reads back to the same float.
+// The members are those of each record's table, by name, in file order. Floats are
+// written as the shortest decimal that reads back to the same float.
 #include <stdexcept>
 #include <string>
 #include <variant>
 
 #include <nlohmann/json.hpp>
 
-#include "game/Save/AccessoriesData.h"
-#include "game/Save/GameData.h"
-#include "game/Save/PartsData.h"
+#include "game/Save/RecordFile.h"
 
 namespace boleia::save {
 
-using Record = std::variant<game::GameData, game::PartsData, game::AccessoriesData>;
+using Record = game::SaveRecord;
 using Json = nlohmann::ordered_json;
 
 // Says what is wrong with a JSON object, or a record that JSON cannot show.

@@ -3,20 +3,22 @@
 //   boleia-save write [--any-class] FILE   reads one JSON object from stdin and saves it
 //                            as FILE; a file the game reads by name (GameData.max, PDB<ID>.max,
 //                            ADB<id>.max) must get that name's record unless --any-class
+//   boleia-save classes      prints the records as the C# classes a .NET binary formatter
+//                            needs to read and write these files
 #include <charconv>
 #include <filesystem>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "CsharpClasses.h"
 #include "RecordJson.h"
 #include "engine/platform/Files.h"
 #include "engine/serialization/RecordReader.h"
-#include "game/Save/AccessoriesDataFile.h"
-#include "game/Save/GameDataFile.h"
-#include "game/Save/PartsDataFile.h"
+#include "game/Save/RecordFile.h"
 
 namespace {
 
@@ -28,12 +30,19 @@ int fail(const std::string& message) {
     return 1;
 }
 
-template <class File>
-Record decode(const engine::nrbf::Graph& graph, const std::string& className) {
-    std::string why;
-    auto record = File::fromGraph(graph, &why);
-    if (!record) throw BadRecord("not a valid " + className + " record: " + why);
-    return *record;
+// The record of the class the root object names, or nullopt if no record has that class.
+template <std::size_t I = 0>
+std::optional<Record> decode(const engine::nrbf::Graph& graph, const std::string& className) {
+    if constexpr (I == std::variant_size_v<Record>) {
+        return std::nullopt;
+    } else {
+        using Alternative = std::variant_alternative_t<I, Record>;
+        if (className != Alternative::kClass) return decode<I + 1>(graph, className);
+        std::string why;
+        auto record = game::RecordFile<Alternative>::fromGraph(graph, &why);
+        if (!record) throw BadRecord("not a valid " + className + " record: " + why);
+        return Record(std::move(*record));
+    }
 }
 
 Record readRecord(const std::string& bytes) {
@@ -42,17 +51,13 @@ Record readRecord(const std::string& bytes) {
     if (!graph) throw BadRecord("not a save file (" + why + ")");
     const auto* root = std::get_if<engine::nrbf::ClassObject>(graph->find(graph->root));
     std::string className = root ? root->info->name : "";
-    if (className == "GameData") return decode<game::GameDataFile>(*graph, className);
-    if (className == "PartsData") return decode<game::PartsDataFile>(*graph, className);
-    if (className == "AccessoriesData") return decode<game::AccessoriesDataFile>(*graph, className);
+    if (auto record = decode(*graph, className)) return std::move(*record);
     throw BadRecord("holds " + (className.empty() ? std::string("no record") : "a " + className) +
                     ", not a GameData, PartsData or AccessoriesData record");
 }
 
 const char* className(const Record& record) {
-    if (std::holds_alternative<game::GameData>(record)) return "GameData";
-    if (std::holds_alternative<game::PartsData>(record)) return "PartsData";
-    return "AccessoriesData";
+    return std::visit([](const auto& r) { return std::decay_t<decltype(r)>::kClass; }, record);
 }
 
 // The class the game expects in a file of this name; empty for a name the game never reads.
@@ -71,9 +76,7 @@ std::string classOfFileName(const std::string& name) {
 }
 
 std::string encode(const Record& record) {
-    if (const auto* g = std::get_if<game::GameData>(&record)) return game::GameDataFile::write(*g);
-    if (const auto* p = std::get_if<game::PartsData>(&record)) return game::PartsDataFile::write(*p);
-    return game::AccessoriesDataFile::write(std::get<game::AccessoriesData>(record));
+    return std::visit([](const auto& r) { return game::RecordFile<std::decay_t<decltype(r)>>::write(r); }, record);
 }
 
 int dump(const std::string& path) {
@@ -115,6 +118,11 @@ int main(int argc, char** argv) {
     if (args.size() == 2 && args[0] == "dump") return dump(args[1]);
     if (args.size() == 2 && args[0] == "write") return write(args[1], false);
     if (args.size() == 3 && args[0] == "write" && args[1] == "--any-class") return write(args[2], true);
-    std::cerr << "usage: boleia-save dump FILE | boleia-save write [--any-class] FILE < record.json\n";
+    if (args.size() == 1 && args[0] == "classes") {
+        std::cout << boleia::save::csharpClasses();
+        return 0;
+    }
+    std::cerr << "usage: boleia-save dump FILE | boleia-save write [--any-class] FILE < record.json"
+                 " | boleia-save classes\n";
     return 2;
 }

@@ -1,10 +1,8 @@
 // Loading and saving each save record in memory, on the same content the .NET peer
-// writes; SaveTiming.cs measures Mono's binary formatter on the same files.
+// writes; `mono SaveTiming.exe fuzz/corpus/*-edited.max` times Mono's formatter on them.
 #include <benchmark/benchmark.h>
 
-#include "game/Save/AccessoriesDataFile.h"
-#include "game/Save/GameDataFile.h"
-#include "game/Save/PartsDataFile.h"
+#include "game/Save/RecordFile.h"
 #include "tests/peer/Scenarios.h"
 
 namespace {

@@ -1,7 +1,11 @@
 #pragma once
-// The saved record of one driver character's accessories. Members in file order.
+// The saved record of one driver character's accessories. A new member is declared
+// here and added to `members()` at its place in the file.
 #include <array>
 #include <cstdint>
+#include <tuple>
+
+#include "game/Save/RecordMember.h"
 
 namespace game {
 
@@ -13,6 +17,13 @@ struct AccessoriesData {
 
     AccessoriesData();
     bool operator==(const AccessoriesData&) const = default;
+
+    static constexpr const char* kClass = "AccessoriesData";
+    static constexpr auto members() {
+        using A = AccessoriesData;
+        return std::tuple{member("accessories", &A::accessories), member("accessoryOn", &A::accessoryOn),
+                          member("accessoryVarOn", &A::accessoryVarOn)};
+    }
 };
 
 }  // namespace game

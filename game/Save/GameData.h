@@ -3,8 +3,10 @@
 // settings, as text keys with Int32 values. Every read and write is logged.
 #include <cstdint>
 #include <string_view>
+#include <tuple>
 
 #include "game/Save/IntDictionary.h"
+#include "game/Save/RecordMember.h"
 
 namespace game {
 
@@ -22,6 +24,10 @@ public:
     void RemoveKey(std::string_view key);
 
     bool operator==(const GameData&) const = default;
+
+    // Its one member, written as the system library writes a Dictionary<string, int>.
+    static constexpr const char* kClass = "GameData";
+    static constexpr auto members() { return std::tuple{member("data", &GameData::data)}; }
 };
 
 }  // namespace game

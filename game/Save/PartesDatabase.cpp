@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
-#include "game/Save/PartsDataFile.h"
+#include "game/Save/RecordFile.h"
 #include "game/Save/SaveFile.h"
 
 namespace game {

@@ -1,10 +1,14 @@
 #pragma once
 // The saved record of one truck: parts and wheels owned and fitted, ride heights, part
 // sizes, colours, and for the truck in use where it was left, its fuel and its job.
-// Members in file order.
+// A new member goes in twice, next to each other: declared with its value after
+// construction, and as a row of `members()` at its place in the file.
 #include <array>
 #include <cstdint>
 #include <string>
+#include <tuple>
+
+#include "game/Save/RecordMember.h"
 
 namespace game {
 
@@ -35,6 +39,41 @@ struct PartsData {
 
     PartsData();
     bool operator==(const PartsData&) const = default;
+
+    static constexpr const char* kClass = "PartsData";
+    static constexpr auto members() {
+        using P = PartsData;
+        return std::tuple{
+            member("partes", &P::partes),
+            member("parteOn", &P::parteOn),
+            member("extra", &P::extra),
+            member("extraOn", &P::extraOn),
+            member("RodasF", &P::RodasF),
+            member("RodasT", &P::RodasT),
+            member("RodaFOn", &P::RodaFOn),
+            member("RodaTOn", &P::RodaTOn),
+            member("Suspensao", &P::Suspensao),
+            member("sizeLameiro", &P::sizeLameiro),
+            member("sizeParachoque", &P::sizeParachoque),
+            member("BodyColor", &P::BodyColor),
+            member("InteriorColor", &P::InteriorColor),
+            member("WheelsColor", &P::WheelsColor),
+            member("ExtraColor", &P::ExtraColor),
+            member("posX", &P::posX),
+            member("posY", &P::posY),
+            member("posZ", &P::posZ),
+            member("rotX", &P::rotX),
+            member("rotY", &P::rotY),
+            member("rotZ", &P::rotZ),
+            member("rotW", &P::rotW),
+            member("fuel", &P::fuel),
+            member("var", &P::var),
+            member("lastPlace", &P::lastPlace),
+            member("lastSceneMap", &P::lastSceneMap),
+            member("lucro", &P::lucro),
+            member("destino", &P::destino),
+        };
+    }
 };
 
 }  // namespace game

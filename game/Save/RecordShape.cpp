@@ -49,7 +49,7 @@ const nrbf::ClassObject& rootRecord(const nrbf::Graph& graph, const char* classN
 }
 
 const nrbf::ArrayObject& primitiveArray(const nrbf::Graph& graph, const nrbf::Value& value, const char* member,
-                                        nrbf::PrimitiveType type, std::initializer_list<std::int32_t> lengths) {
+                                        nrbf::PrimitiveType type, const std::vector<std::int32_t>& lengths) {
     const auto* array = graph.get<nrbf::ArrayObject>(value);
     bool fits = array && array->element.binary == nrbf::BinaryType::Primitive && array->element.primitive == type &&
                 std::equal(array->lengths.begin(), array->lengths.end(), lengths.begin(), lengths.end()) &&

@@ -1,10 +1,8 @@
 #pragma once
 // What the three save records share on disk: the library that names the game's
-// module, member tables, and strict checks that turn a graph into a record or say why not.
+// module, the root class, and strict checks that turn a graph into a record or say why not.
 #include <cstdint>
-#include <initializer_list>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,18 +37,9 @@ const nrbf::ClassObject& rootRecord(const nrbf::Graph& graph, const char* classN
 
 // The array a member refers to, with this element type and exactly these lengths.
 const nrbf::ArrayObject& primitiveArray(const nrbf::Graph& graph, const nrbf::Value& value, const char* member,
-                                        nrbf::PrimitiveType type, std::initializer_list<std::int32_t> lengths);
+                                        nrbf::PrimitiveType type, const std::vector<std::int32_t>& lengths);
 
 const std::string& text(const nrbf::Graph& graph, const nrbf::Value& value, const char* member);
 
-template <class Record, class Check>
-std::optional<Record> checked(Check&& check, std::string* error) {
-    try {
-        return check();
-    } catch (const BadShape& bad) {
-        if (error) *error = bad.what;
-        return std::nullopt;
-    }
-}
 
 }  // namespace game::record

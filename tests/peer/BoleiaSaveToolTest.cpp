@@ -29,7 +29,7 @@ protected:
     }
     fs::path peerFile(const std::string& scenario) {
         fs::path file = folder.path() / (scenario + ".max");
-        EXPECT_EQ(peer("write " + scenario + " " + quoted(file)).exitCode, 0);
+        EXPECT_EQ(peerWrite(scenario, file).exitCode, 0);
         return file;
     }
 

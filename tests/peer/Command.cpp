@@ -3,6 +3,9 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <fstream>
+
+#include "tests/peer/Scenarios.h"
 
 namespace boleia::testing {
 
@@ -20,6 +23,13 @@ std::string quoted(const std::filesystem::path& path) { return "'" + path.string
 
 CommandResult peer(const std::string& arguments) {
     return runCommand(quoted(BOLEIA_MONO) + " " + quoted(BOLEIA_PEER) + " " + arguments);
+}
+
+CommandResult peerWrite(const std::string& scenario, const std::filesystem::path& file) {
+    std::filesystem::path recipe = file;
+    recipe += ".recipe";
+    std::ofstream(recipe, std::ios::binary) << peerRecipe(scenario);
+    return peer("write " + quoted(recipe) + " " + quoted(file));
 }
 
 }  // namespace boleia::testing

@@ -16,5 +16,7 @@ CommandResult runCommand(const std::string& command);
 std::string quoted(const std::filesystem::path& path);
 // The .NET peer with its arguments.
 CommandResult peer(const std::string& arguments);
+// The peer writes the record of a scenario (see Scenarios.h) as `file`.
+CommandResult peerWrite(const std::string& scenario, const std::filesystem::path& file);
 
 }  // namespace boleia::testing

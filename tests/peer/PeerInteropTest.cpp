@@ -14,6 +14,8 @@
 namespace boleia::testing {
 namespace {
 
+namespace fs = std::filesystem;
+
 // The same text with its pair lines sorted: a .NET dictionary reuses a removed pair's
 // slot for the next new key, while the game keeps pairs in the order first added.
 std::string pairsSorted(const std::string& text) {
@@ -44,7 +46,7 @@ TEST_P(PeerInterop, PeerReadsEveryValueOfOurFile) {
 TEST_P(PeerInterop, WeReadEveryValueOfPeerFile) {
     SaveRecord expected = buildScenario(GetParam());
     auto file = folder.path() / "peer.max";
-    ASSERT_EQ(peer("write " + GetParam() + " " + quoted(file)).exitCode, 0);
+    ASSERT_EQ(peerWrite(GetParam(), file).exitCode, 0);
     auto bytes = engine::readFile(file);
     ASSERT_TRUE(bytes);
     auto read = readRecordLike(expected, *bytes);
@@ -69,10 +71,25 @@ TEST(PeerBytes, SameContentGivesTheSameBytes) {
     for (const std::string& scenario : scenarioNames()) {
         if (scenario == "game-removed") continue;
         auto file = folder.path() / "peer.max";
-        ASSERT_EQ(peer("write " + scenario + " " + quoted(file)).exitCode, 0);
+        ASSERT_EQ(peerWrite(scenario, file).exitCode, 0);
         auto bytes = engine::readFile(file);
         ASSERT_TRUE(bytes);
         EXPECT_EQ(writeRecord(buildScenario(scenario)), *bytes) << scenario;
+    }
+}
+
+// The peer's record classes are written from our own member tables, so the peer alone
+// cannot see a member moved, renamed or retyped. The fuzzing seeds are files Mono wrote
+// from classes declared by hand: our files must stay those bytes.
+TEST(PeerBytes, OurFilesAreTheBytesOfFilesWrittenFromHandDeclaredClasses) {
+    for (const std::string& scenario : scenarioNames()) {
+        if (scenario == "game-removed") continue;
+        auto bytes = engine::readFile(fs::path(BOLEIA_SOURCE_DIR) / "fuzz/corpus" / (scenario + ".max"));
+        ASSERT_TRUE(bytes) << scenario;
+        EXPECT_EQ(writeRecord(buildScenario(scenario)), *bytes) << scenario;
+        auto read = readRecordLike(buildScenario(scenario), *bytes);
+        ASSERT_TRUE(read) << scenario;
+        EXPECT_EQ(describe(*read), describe(buildScenario(scenario))) << scenario;
     }
 }
 

@@ -15,80 +15,51 @@ std::string bits(float value) {
     return text;
 }
 
+std::string valueText(std::int32_t v) { return std::to_string(v); }
+std::string valueText(float v) { return bits(v); }
+std::string valueText(const std::string& v) { return v; }
+
 void flatten(std::string& out, bool b) { out += b ? '1' : '0'; }
 template <class T, std::size_t N>
 void flatten(std::string& out, const std::array<T, N>& values) {
     for (const auto& v : values) flatten(out, v);
 }
+
+// Booleans of any rank as one run of 0 and 1, row after row; numbers joined by commas.
+template <class T, std::size_t N>
+std::string valueText(const std::array<T, N>& values) {
+    std::string out;
+    if constexpr (std::is_same_v<T, std::int32_t> || std::is_same_v<T, float>) {
+        for (const T& v : values) out += (out.empty() ? "" : ",") + valueText(v);
+    } else {
+        flatten(out, values);
+    }
+    return out;
+}
+
 template <class T>
-std::string bools(const T& values) {
-    std::string out;
-    flatten(out, values);
-    return out;
+void describeMember(std::ostream& out, const char* name, const T& value) {
+    out << name << " " << valueText(value) << "\n";
 }
 
-template <std::size_t N>
-std::string ints(const std::array<std::int32_t, N>& values) {
-    std::string out;
-    for (std::int32_t v : values) out += (out.empty() ? "" : ",") + std::to_string(v);
-    return out;
+// The store's two counters and its pairs in order, the way the peer sees a dictionary.
+void describeMember(std::ostream& out, const char*, const game::IntDictionary& data) {
+    out << "version " << data.version() << "\nhashSize " << data.hashSize() << "\n";
+    for (const auto& [key, value] : data.pairs()) out << "pair " << key << " " << value << "\n";
 }
-
-std::string floats(const std::array<float, 16>& values) {
-    std::string out;
-    for (float v : values) out += (out.empty() ? "" : ",") + bits(v);
-    return out;
-}
-
-struct Describer {
-    std::string operator()(const game::GameData& g) const {
-        std::ostringstream out;
-        out << "GameData\nversion " << g.data.version() << "\nhashSize " << g.data.hashSize() << "\n";
-        for (const auto& [key, value] : g.data.pairs()) out << "pair " << key << " " << value << "\n";
-        return out.str();
-    }
-    std::string operator()(const game::PartsData& p) const {
-        std::ostringstream out;
-        auto line = [&](const char* name, const std::string& value) { out << name << " " << value << "\n"; };
-        out << "PartsData\n";
-        line("partes", bools(p.partes));
-        line("parteOn", ints(p.parteOn));
-        line("extra", bools(p.extra));
-        line("extraOn", bools(p.extraOn));
-        line("RodasF", bools(p.RodasF));
-        line("RodasT", bools(p.RodasT));
-        line("RodaFOn", std::to_string(p.RodaFOn));
-        line("RodaTOn", std::to_string(p.RodaTOn));
-        line("Suspensao", floats(p.Suspensao));
-        line("sizeLameiro", bits(p.sizeLameiro));
-        line("sizeParachoque", bits(p.sizeParachoque));
-        line("BodyColor", p.BodyColor);
-        line("InteriorColor", p.InteriorColor);
-        line("WheelsColor", p.WheelsColor);
-        line("ExtraColor", p.ExtraColor);
-        line("posX", bits(p.posX));
-        line("posY", bits(p.posY));
-        line("posZ", bits(p.posZ));
-        line("rotX", bits(p.rotX));
-        line("rotY", bits(p.rotY));
-        line("rotZ", bits(p.rotZ));
-        line("rotW", bits(p.rotW));
-        line("fuel", bits(p.fuel));
-        line("var", std::to_string(p.var));
-        line("lastPlace", std::to_string(p.lastPlace));
-        line("lastSceneMap", std::to_string(p.lastSceneMap));
-        line("lucro", std::to_string(p.lucro));
-        line("destino", std::to_string(p.destino));
-        return out.str();
-    }
-    std::string operator()(const game::AccessoriesData& a) const {
-        return "AccessoriesData\naccessories " + bools(a.accessories) + "\naccessoryOn " + ints(a.accessoryOn) +
-               "\naccessoryVarOn " + ints(a.accessoryVarOn) + "\n";
-    }
-};
 
 }  // namespace
 
-std::string describe(const SaveRecord& record) { return std::visit(Describer{}, record); }
+std::string describe(const SaveRecord& record) {
+    return std::visit(
+        [](const auto& r) {
+            using Record = std::decay_t<decltype(r)>;
+            std::ostringstream out;
+            out << Record::kClass << "\n";
+            game::forEachMember<Record>([&](const auto& row) { describeMember(out, row.name, r.*row.field); });
+            return out.str();
+        },
+        record);
+}
 
 }  // namespace boleia::testing

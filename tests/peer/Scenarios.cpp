@@ -3,9 +3,8 @@
 #include <climits>
 #include <stdexcept>
 
-#include "game/Save/AccessoriesDataFile.h"
-#include "game/Save/GameDataFile.h"
-#include "game/Save/PartsDataFile.h"
+#include "game/Save/RecordFile.h"
+#include "tests/peer/RecordText.h"
 
 namespace boleia::testing {
 namespace {
@@ -14,40 +13,40 @@ using game::AccessoriesData;
 using game::GameData;
 using game::PartsData;
 
-GameData gameNew() {
-    GameData g;
-    g.data.set("Money", 25000);
-    g.data.set("Truck0", 1);
-    g.data.set("CurrentTruck", 0);
-    g.data.set("Player0", 1);
-    g.data.set("CurrentPlayer", 0);
-    return g;
+// The store scenarios as the changes that make them, in order: the peer makes the same
+// changes, so both dictionaries count them alike.
+using Changes = std::vector<StoreChange>;
+
+Changes gameNew() {
+    return {{"Money", 25000}, {"Truck0", 1}, {"CurrentTruck", 0}, {"Player0", 1}, {"CurrentPlayer", 0}};
 }
 
-GameData gameEdited() {
-    GameData g = gameNew();
-    g.data.set("Money", -1500);
-    g.data.set("AI", 1);
-    g.data.set("showMirror", 0);
-    g.data.set("camDistance", 5);
-    g.data.set("sensibility", 10);
-    g.data.set("control", 2);
-    g.data.set("Truck3", 1);
-    g.data.set("CurrentTruck", 3);
-    g.data.set("newAccel", INT_MAX);
-    g.data.set("Truck12", INT_MIN);
-    return g;
+Changes gameEdited() {
+    Changes c = gameNew();
+    c.insert(c.end(), {{"Money", -1500}, {"AI", 1}, {"showMirror", 0}, {"camDistance", 5}, {"sensibility", 10},
+                       {"control", 2}, {"Truck3", 1}, {"CurrentTruck", 3}, {"newAccel", INT_MAX},
+                       {"Truck12", INT_MIN}});
+    return c;
 }
 
-GameData gameRemoved() {
-    GameData g = gameEdited();
-    g.data.remove("AI");
-    g.data.remove("Truck0");
-    g.data.set("Truck7", 1);
-    g.data.remove("showMirror");
-    g.data.set("AI", 0);
-    g.data.set("Money", 99);
-    return g;
+Changes gameRemoved() {
+    Changes c = gameEdited();
+    c.insert(c.end(), {{"AI", std::nullopt}, {"Truck0", std::nullopt}, {"Truck7", 1}, {"showMirror", std::nullopt},
+                       {"AI", 0}, {"Money", 99}});
+    return c;
+}
+
+const Changes* storeChanges(std::string_view name) {
+    static const std::vector<std::pair<std::string, Changes>> scenarios = {
+        {"game-new", gameNew()},
+        {"game-edited", gameEdited()},
+        {"game-removed", gameRemoved()},
+        {"game-empty", {}},
+        {"game-emptied", {{"Money", 1}, {"Money", std::nullopt}}},
+    };
+    for (const auto& [scenario, changes] : scenarios)
+        if (scenario == name) return &changes;
+    return nullptr;
 }
 
 PartsData partsEdited() {
@@ -111,14 +110,12 @@ const std::vector<std::string>& scenarioNames() {
 }
 
 SaveRecord buildScenario(std::string_view name) {
-    if (name == "game-new") return gameNew();
-    if (name == "game-edited") return gameEdited();
-    if (name == "game-removed") return gameRemoved();
-    if (name == "game-empty") return GameData{};
-    if (name == "game-emptied") {
+    if (const Changes* changes = storeChanges(name)) {
         GameData g;
-        g.data.set("Money", 1);
-        g.data.remove("Money");
+        for (const StoreChange& change : *changes) {
+            if (change.value) g.data.set(change.key, *change.value);
+            else g.data.remove(change.key);
+        }
         return g;
     }
     if (name == "parts-new") return PartsData{};
@@ -128,23 +125,27 @@ SaveRecord buildScenario(std::string_view name) {
     throw std::invalid_argument("unknown scenario " + std::string(name));
 }
 
+std::string peerRecipe(std::string_view name) {
+    const Changes* changes = storeChanges(name);
+    if (!changes) return describe(buildScenario(name));
+    std::string recipe = std::string(GameData::kClass) + "\n";
+    for (const StoreChange& change : *changes)
+        recipe += change.value ? "data set " + change.key + " " + std::to_string(*change.value) + "\n"
+                               : "data remove " + change.key + "\n";
+    return recipe;
+}
+
 std::string writeRecord(const SaveRecord& record) {
-    struct Writer {
-        std::string operator()(const GameData& r) const { return game::GameDataFile::write(r); }
-        std::string operator()(const PartsData& r) const { return game::PartsDataFile::write(r); }
-        std::string operator()(const AccessoriesData& r) const { return game::AccessoriesDataFile::write(r); }
-    };
-    return std::visit(Writer{}, record);
+    return std::visit([](const auto& r) { return game::RecordFile<std::decay_t<decltype(r)>>::write(r); }, record);
 }
 
 std::optional<SaveRecord> readRecordLike(const SaveRecord& kind, std::string_view bytes) {
-    if (std::holds_alternative<GameData>(kind))
-        if (auto r = game::GameDataFile::read(bytes)) return *r;
-    if (std::holds_alternative<PartsData>(kind))
-        if (auto r = game::PartsDataFile::read(bytes)) return *r;
-    if (std::holds_alternative<AccessoriesData>(kind))
-        if (auto r = game::AccessoriesDataFile::read(bytes)) return *r;
-    return std::nullopt;
+    return std::visit(
+        [&](const auto& r) -> std::optional<SaveRecord> {
+            if (auto read = game::RecordFile<std::decay_t<decltype(r)>>::read(bytes)) return *read;
+            return std::nullopt;
+        },
+        kind);
 }
 
 }  // namespace boleia::testing

@@ -4,12 +4,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
-#include "game/Save/AccessoriesDataFile.h"
 #include "game/Save/AccessoriesDatabase.h"
-#include "game/Save/GameDataFile.h"
 #include "game/Save/GameDatabase.h"
 #include "game/Save/PartesDatabase.h"
-#include "game/Save/PartsDataFile.h"
+#include "game/Save/RecordFile.h"
 #include "tests/support/TempDataFolder.h"
 
 namespace game {

@@ -8,12 +8,11 @@
 #include "engine/platform/Files.h"
 #include "engine/serialization/RecordReader.h"
 #include "engine/serialization/RecordWriter.h"
-#include "game/Save/AccessoriesDataFile.h"
 #include "game/Save/AccessoriesDatabase.h"
-#include "game/Save/GameDataFile.h"
 #include "game/Save/GameDatabase.h"
 #include "game/Save/PartesDatabase.h"
-#include "game/Save/PartsDataFile.h"
+#include "game/Save/RecordFile.h"
+#include "tests/peer/Scenarios.h"
 #include "tests/support/TempDataFolder.h"
 
 namespace game {
@@ -23,35 +22,8 @@ namespace fs = std::filesystem;
 namespace nrbf = engine::nrbf;
 using engine::LogCapture;
 
-PartsData everyMemberChanged() {
-    PartsData p;
-    p.partes[0][15] = p.partes[15][0] = p.partes[7][3] = true;
-    p.parteOn = {2, -1, 0, 15, -1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 9};
-    p.extra[31] = p.extraOn[0] = p.RodasF[0] = p.RodasT[15] = true;
-    p.RodaFOn = 2;
-    p.RodaTOn = 5;
-    p.Suspensao[3] = 0.85f;
-    p.sizeLameiro = 1.2f;
-    p.sizeParachoque = 0.9f;
-    p.BodyColor = "255,0,0";
-    p.InteriorColor = "Cor \xc3\xa0 m\xc3\xa3o";
-    p.WheelsColor = "255,0,0";
-    p.ExtraColor = "1,2,3";
-    p.posX = -1520.25f;
-    p.posY = 3.5f;
-    p.posZ = 88.125f;
-    p.rotX = 0.0f;
-    p.rotY = 0.7071f;
-    p.rotZ = -0.0f;
-    p.rotW = 0.7071f;
-    p.fuel = 12.75f;
-    p.var = -1;
-    p.lastPlace = 3;
-    p.lastSceneMap = 6;
-    p.lucro = -40;
-    p.destino = 5;
-    return p;
-}
+// A truck record with its members changed from those of a new one.
+PartsData everyMemberChanged() { return std::get<PartsData>(boleia::testing::buildScenario("parts-edited")); }
 
 std::vector<fs::path> movedAside(const fs::path& folder) {
     std::vector<fs::path> out;

@@ -1,13 +1,11 @@
-#include "game/Save/GameDataFile.h"
+#include <memory>
+#include <string>
 
-#include "engine/serialization/RecordReader.h"
-#include "engine/serialization/RecordWriter.h"
-#include "game/Save/RecordShape.h"
+#include "game/Save/FileCodec.h"
 
-namespace game {
+namespace game::record {
 namespace {
 
-using namespace record;
 using nrbf::MemberType;
 using nrbf::PrimitiveType;
 
@@ -18,11 +16,6 @@ const std::string kPair = "System.Collections.Generic.KeyValuePair`2" + kStringI
 const std::string kPairArray = kPair + "[]";
 const std::string kComparer =
     std::string("System.Collections.Generic.GenericEqualityComparer`1[[System.String, ") + kMscorlib + "]]";
-
-const std::vector<MemberSpec>& rootMembers() {
-    static const std::vector<MemberSpec> members = {{"data", MemberType::ofSystemClass(kDictionary)}};
-    return members;
-}
 
 std::shared_ptr<const nrbf::ClassInfo> makeSystemClass(const std::string& name, const std::vector<MemberSpec>& members) {
     auto info = std::make_shared<nrbf::ClassInfo>();
@@ -71,9 +64,10 @@ bool sameMembers(const nrbf::ClassInfo& info, const std::vector<MemberSpec>& mem
     return true;
 }
 
-IntDictionary dictionary(const nrbf::Graph& graph, const nrbf::Value& value) {
+IntDictionary dictionary(const nrbf::Graph& graph, const nrbf::Value& value, const char* name) {
     const auto* dict = graph.get<nrbf::ClassObject>(value);
-    if (!dict || dict->info->name != kDictionary) throw BadShape{"member data is not a string to Int32 dictionary"};
+    if (!dict || dict->info->name != kDictionary)
+        throw BadShape{std::string("member ") + name + " is not a string to Int32 dictionary"};
     const nrbf::ClassInfo& info = *dict->info;
     bool withPairs = info.memberNames.size() == 4;
     // Any comparer class is accepted, as long as it is a plain default one with no state.
@@ -111,13 +105,11 @@ IntDictionary dictionary(const nrbf::Graph& graph, const nrbf::Value& value) {
 
 }  // namespace
 
-std::string GameDataFile::write(const GameData& record) {
-    nrbf::Graph graph;
-    graph.objects.reserve(2 * record.data.pairs().size() + 8);
-    nrbf::ClassObject& root = startRecord(graph, "GameData", rootMembers());
-    const IntDictionary& data = record.data;
-    bool withPairs = data.hashSize() > 0;
+nrbf::MemberType FileCodec<IntDictionary>::type() { return MemberType::ofSystemClass(kDictionary); }
 
+nrbf::Value FileCodec<IntDictionary>::write(nrbf::Graph& graph, const IntDictionary& data) {
+    graph.objects.reserve(graph.objects.size() + 2 * data.pairs().size() + 8);
+    const bool withPairs = data.hashSize() > 0;
     const StoreClasses& classes = storeClasses();
     nrbf::ClassObject dict{withPairs ? classes.dictionary : classes.emptyDictionary, {}, false};
     dict.values.reserve(4);
@@ -136,25 +128,12 @@ std::string GameDataFile::write(const GameData& record) {
         }
         dict.values.push_back(nrbf::Value::to(graph.add(std::move(array))));
     }
-    root.values.push_back(nrbf::Value::to(graph.add(std::move(dict))));
-    return nrbf::writeGraph(graph);
+    return nrbf::Value::to(graph.add(std::move(dict)));
 }
 
-std::optional<GameData> GameDataFile::read(std::string_view bytes, std::string* error) {
-    auto graph = nrbf::readGraph(bytes, error);
-    if (!graph) return std::nullopt;
-    return fromGraph(*graph, error);
+void FileCodec<IntDictionary>::read(const nrbf::Graph& graph, const nrbf::Value& v, const char* name,
+                                    IntDictionary& out) {
+    out = dictionary(graph, v, name);
 }
 
-std::optional<GameData> GameDataFile::fromGraph(const nrbf::Graph& graph, std::string* error) {
-    return checked<GameData>(
-        [&] {
-            const nrbf::ClassObject& root = rootRecord(graph, "GameData", rootMembers());
-            GameData record;
-            record.data = dictionary(graph, root.values[0]);
-            return record;
-        },
-        error);
-}
-
-}  // namespace game
+}  // namespace game::record

@@ -140,6 +140,8 @@ struct BadValueCase {
     int ultimoLugar;
 };
 
+void PrintTo(const BadValueCase& c, std::ostream* os) { *os << c.name; }
+
 class BadSaveValue : public ::testing::TestWithParam<BadValueCase> {};
 
 TEST_P(BadSaveValue, FallsBackToTheSoundDefaultAndKeepsTheFileUntilTheNextSave) {
@@ -197,6 +199,8 @@ struct UnwritableCase {
     int region;
     Vec3 position;
 };
+
+void PrintTo(const UnwritableCase& c, std::ostream* os) { *os << c.name; }
 
 class UnwritableFolder : public ::testing::TestWithParam<UnwritableCase> {};
 

@@ -24,9 +24,9 @@ void readPrincipal(GameContent& content, const std::filesystem::path& file) {
     content.cidades = root.texts("cidades", 64);
     JsonReader inicio = root.object("inicio");
     content.inicio = readPoint(inicio);
-    root.array("depositos", 63, [&](JsonReader& node, std::size_t) { content.depositos.push_back(readPoint(node)); });
-    if (content.cidades.size() != content.depositos.size() + 1)
-        root.fail("cidades", "must name one city per depot, after an unused first entry");
+    if (content.cidades.size() != content.map->depots().size())
+        root.fail("cidades", "must name one city per depot of the map (" + std::to_string(content.map->depots().size()) +
+                                 "), the city of depot id at id - 1");
     root.finish();
 }
 
@@ -37,24 +37,18 @@ std::unique_ptr<GameContent> GameContent::load(std::string& error) {
     auto content = std::make_unique<GameContent>();
     content->trucks = TruckCatalogue::load(TruckCatalogue::defaultFolder(), error);
     if (!content->trucks) return nullptr;
-    for (const char* name : {"verde_4.json"}) {
-        auto region = loadRegion(regionFolder() / name, error);
-        if (!region) return nullptr;
-        content->regions.push_back(std::move(*region));
-    }
     try {
+        content->map = &mapNetwork();
         readPrincipal(*content, std::filesystem::path(BOLEIA_SCENE_DATA_DIR) / "principal.json");
     } catch (const CatalogueError& e) {
         error = e.what();
         return nullptr;
     }
+    // Each depot's tow drop-off is on its access road, heading into its yard.
+    for (const DepotPlace& depot : content->map->depots())
+        content->depositos.push_back(
+            {content->map->regions()[static_cast<std::size_t>(depot.regiao)].indice, depot.entrega, depot.rumoEntrega});
     return content;
-}
-
-const RegionData* GameContent::region(int buildIndex) const {
-    for (const RegionData& r : regions)
-        if (r.indice == buildIndex) return &r;
-    return nullptr;
 }
 
 }  // namespace content

@@ -1,13 +1,13 @@
 #pragma once
 // Everything authored that the scenes are built from, read once at start-up: the truck
-// catalogue, the map regions and the driving scene's points and city names. A bad file
+// catalogue, the map regions with their depots, and the start point and city names. A bad file
 // stops the start with a message naming the file and the place in it.
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "content/Map/MapRegion.h"
+#include "content/Map/RoadNetwork.h"
 #include "content/Trucks/TruckCatalogue.h"
 
 namespace content {
@@ -21,13 +21,12 @@ struct DropOffPoint {
 
 struct GameContent {
     std::unique_ptr<TruckCatalogue> trucks;
-    std::vector<RegionData> regions;
-    std::vector<std::string> cidades;   // city names by depot id; entry 0 unused
+    const RoadNetwork* map = nullptr;   // the five regions and their roads, kept for the program's life
+    std::vector<std::string> cidades;   // the city of depot id at id - 1
     DropOffPoint inicio;                // where a truck with no saved pose starts
-    std::vector<DropOffPoint> depositos; // drop-off of depot k at entry k - 1
+    std::vector<DropOffPoint> depositos; // drop-off of depot k at entry k - 1, at its yard
 
     static std::unique_ptr<GameContent> load(std::string& error);
-    const RegionData* region(int buildIndex) const;
 };
 
 }  // namespace content

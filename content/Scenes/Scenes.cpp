@@ -1,6 +1,6 @@
 #include "content/Scenes/Scenes.h"
 
-#include "content/Map/MapRegion.h"
+#include "content/Map/RegionBuilder.h"
 #include "content/Scenes/GameContent.h"
 #include "content/Scenes/LoadingScene.h"
 #include "content/Scenes/MenuScene.h"
@@ -24,10 +24,10 @@ void registerScenes(engine::World& world, const GameContent& content) {
     scenes.registerScene("Loading", 1, buildLoadingScene);
     scenes.registerScene("Principal", 2, [&content](engine::World& w) { buildPrincipalScene(w, content); });
     for (const RegionSlot& slot : kRegions) {
-        const RegionData* region = content.region(slot.index);
-        // A region not authored yet holds only its name.
-        scenes.registerScene(slot.name, slot.index, [region, name = std::string(slot.name)](engine::World& w) {
-            if (region) buildRegion(w, *region);
+        const int region = content.map->regionIndex(slot.index);
+        // A region not authored holds only its name.
+        scenes.registerScene(slot.name, slot.index, [&content, region, name = std::string(slot.name)](engine::World& w) {
+            if (region >= 0) buildRegion(w, *content.map, region, content.cidades);
             else w.createObject(name);
         });
     }

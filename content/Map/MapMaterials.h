@@ -1,0 +1,17 @@
+#pragma once
+// Every material the map is drawn with, in one place. Tinted surfaces (land, walls,
+// roofs, leaves) are white and take their colour from the meshes' vertex colours.
+#include <memory>
+
+#include "engine/render/Material.h"
+
+namespace content {
+
+struct MapMaterials {
+    std::shared_ptr<engine::Material> terreno, asfalto, acostamento, faixaBranca, faixaAmarela, meioFio, calcada,
+        concreto, paredes, vidro, telhado, tronco, folhas, metal, placa, letreiro, luz, vermelho, verde;
+};
+
+const MapMaterials& mapMaterials();
+
+}  // namespace content

@@ -1,0 +1,135 @@
+#include "content/Map/Places.h"
+
+#include <cmath>
+
+#include "content/Map/MapMaterials.h"
+#include "content/Map/RoadNetwork.h"
+#include "content/Map/Scenery.h"
+#include "content/Map/Town.h"
+#include "engine/core/World.h"
+#include "engine/math/Rotation.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/Fretes/Exit.h"
+
+namespace content {
+
+using engine::Vec3;
+
+namespace {
+
+const Vec3 kUp{0.f, 1.f, 0.f};
+
+struct Frame {
+    Vec3 fwd, right;
+    explicit Frame(float yaw) {
+        const float r = glm::radians(yaw);
+        fwd = {std::sin(r), 0.f, std::cos(r)};
+        right = {fwd.z, 0.f, -fwd.x};
+    }
+};
+
+engine::GameObject& placed(engine::World& world, engine::Transform& parent, std::string name, const Vec3& at,
+                           float yaw) {
+    engine::GameObject& object = world.createObject(std::move(name), &parent);
+    object.transform().setPosition(at);
+    object.transform().setRotation(engine::euler(0.f, yaw, 0.f));
+    return object;
+}
+
+// A slab to drive on, its top `top` m above `centre`.
+void slab(engine::World& world, engine::Transform& parent, const Vec3& centre, const Vec3& size, float yaw, float top,
+          Scenery& scenery, std::size_t run) {
+    engine::GameObject& pad = placed(world, parent, "Patio", centre + kUp * (top - size.y * 0.5f), yaw);
+    pad.addComponent<engine::BoxCollider>().setSize(size);
+    const Frame f(yaw);
+    scenery.draw(centre).orientedBox(run, centre + kUp * (top - size.y * 0.5f), f.right, kUp, f.fwd, size);
+}
+
+void sign(Scenery& scenery, const Vec3& foot, const Frame& facing, float width) {
+    MeshBuilder& d = scenery.draw(foot);
+    const Vec3 side = facing.right * (width * 0.5f - 0.2f);
+    d.cylinder(kMetal, foot + side, 0.08f, 3.6f, 6);
+    d.cylinder(kMetal, foot - side, 0.08f, 3.6f, 6);
+    const Vec3 board = foot + kUp * 3.f;
+    d.orientedBox(kPlaca, board, facing.right, kUp, facing.fwd, {width, 1.4f, 0.08f});
+    d.orientedBox(kLetreiro, board - facing.fwd * 0.05f, facing.right, kUp, facing.fwd, {width - 0.5f, 0.12f, 0.02f});
+    scenery.solid(foot).box(0, foot + side, {0.2f, 3.6f, 0.2f}, 0.f);
+    scenery.solid(foot).box(0, foot - side, {0.2f, 3.6f, 0.2f}, 0.f);
+}
+
+}  // namespace
+
+engine::GameObject& buildDepot(engine::World& world, engine::Transform& root, const DepotPlace& depot,
+                               const std::string& city, const MapMaterials& m, Scenery& scenery) {
+    engine::GameObject& object = placed(world, root, "Transportadora" + std::to_string(depot.id), depot.gatilho, depot.rumo);
+    auto& trigger = object.addComponent<engine::BoxCollider>();
+    trigger.setSize(depot.gatilhoTamanho);
+    trigger.setTrigger(true);
+
+    slab(world, object.transform(), depot.patio, depot.patioTamanho, depot.rumo, 0.05f, scenery, kConcreto);
+    placed(world, object.transform(), "SpawnCarreta", depot.carreta, depot.rumoCarreta);
+
+    const Frame f(depot.rumo);
+    const Vec3 entrance = depot.entrada;
+    // The warehouse across the back of the yard, its doors to the yard.
+    const Vec3 shed = entrance + f.fwd * (depot.patioTamanho.z + 12.f) + kUp * 0.05f;
+    building(scenery, shed, {44.f, 11.f, 20.f}, depot.rumo + 180.f, {0.78f, 0.76f, 0.70f, 1.f}, {0.55f, 0.30f, 0.22f, 1.f}, 2, true);
+    // Painted bays where trailers wait.
+    MeshBuilder& paint = scenery.draw(entrance);
+    for (int k = 0; k < 3; ++k) {
+        const Vec3 bay = depot.carreta - f.right * (5.f * k) + f.fwd * 0.f + kUp * 0.065f;
+        paint.orientedBox(kLetreiro, bay + f.right * 2.2f, f.right, kUp, f.fwd, {0.15f, 0.02f, 16.f});
+    }
+    // The sign at the gate with the city's name, facing arriving trucks.
+    sign(scenery, entrance - f.fwd * 6.f + f.right * 10.f, Frame(depot.rumo), 6.f);
+    (void)city;  // the name goes on the board once signs carry lettering
+    (void)m;
+    return object;
+}
+
+engine::GameObject& buildStation(engine::World& world, engine::Transform& root, const StationPlace& station,
+                                 const MapMaterials& m, Scenery& scenery) {
+    const Vec3 centre = station.centro;
+    engine::GameObject& object =
+        placed(world, root, "Posto" + std::to_string(station.numero), centre + kUp * 2.5f, station.rumo);
+    auto& trigger = object.addComponent<engine::BoxCollider>();
+    trigger.setSize({10.f, 5.f, 18.f});
+    trigger.setTrigger(true);
+    slab(world, object.transform(), centre, station.tamanho, station.rumo, 0.03f, scenery, kConcreto);
+
+    const Frame f(station.rumo);
+    MeshBuilder& d = scenery.draw(centre);
+    MeshBuilder& solid = scenery.solid(centre);
+    // Canopy on four columns over two islands of pumps.
+    for (int i : {-1, 1})
+        for (int j : {-1, 1}) {
+            const Vec3 col = centre + f.right * (3.5f * i) + f.fwd * (7.f * j);
+            d.cylinder(kMetal, col, 0.2f, 5.2f, 8);
+            solid.box(0, col, {0.4f, 5.2f, 0.4f}, 0.f);
+        }
+    d.orientedBox(kLetreiro, centre + kUp * 5.6f, f.right, kUp, f.fwd, {12.f, 0.8f, 20.f});
+    d.orientedBox(kVermelho, centre + kUp * 5.6f, f.right, kUp, f.fwd, {12.1f, 0.3f, 20.1f});
+    for (int j : {-1, 1}) {
+        const Vec3 pump = centre + f.fwd * (3.f * j);
+        d.box(kConcreto, pump, {1.2f, 0.2f, 3.f}, station.rumo);
+        d.box(kVermelho, pump + kUp * 0.2f, {0.7f, 1.6f, 0.9f}, station.rumo);
+        solid.box(0, pump, {0.8f, 1.8f, 1.f}, station.rumo);
+    }
+    building(scenery, centre + f.right * (station.tamanho.x * 0.5f + 6.f) + kUp * 0.03f, {10.f, 4.f, 14.f},
+             station.rumo - 90.f, {0.95f, 0.93f, 0.88f, 1.f}, {0.80f, 0.15f, 0.12f, 1.f}, 1, false);
+    (void)m;
+    return object;
+}
+
+engine::GameObject& buildExit(engine::World& world, engine::Transform& root, const ExitPlace& exit) {
+    engine::GameObject& object = placed(world, root, "Saida" + std::to_string(exit.proxima), exit.centro, exit.rumo);
+    auto& trigger = object.addComponent<engine::BoxCollider>();
+    trigger.setSize(exit.tamanho);
+    trigger.setTrigger(true);
+    auto& component = object.addComponent<game::Exit>();
+    component.nextScene = static_cast<game::ScenesMap>(exit.proxima);
+    component.currentScene = static_cast<game::ScenesMap>(exit.atual);
+    return object;
+}
+
+}  // namespace content

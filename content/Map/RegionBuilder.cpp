@@ -1,0 +1,102 @@
+#include "content/Map/RegionBuilder.h"
+
+#include <cmath>
+
+#include "content/Map/MapMaterials.h"
+#include "content/Map/Places.h"
+#include "content/Map/RoadMeshes.h"
+#include "content/Map/RoadNetwork.h"
+#include "content/Map/Scenery.h"
+#include "content/Map/Terrain.h"
+#include "content/Map/Town.h"
+#include "engine/core/World.h"
+#include "game/Fretes/ForaDoMapa.h"
+#include "game/GPS/GPSOffset.h"
+
+namespace content {
+
+using engine::Vec3;
+
+namespace {
+
+const Vec3 kUp{0.f, 1.f, 0.f};
+
+void lights(const RoadNetwork& map, int region, Scenery& scenery) {
+    for (const Junction& j : map.junctions()) {
+        if (map.nodes()[static_cast<std::size_t>(j.no)].regiao != region) continue;
+        for (const Approach& a : j.aproximacoes) {
+            const float y = glm::radians(a.rumo);
+            const Vec3 fwd{std::sin(y), 0.f, std::cos(y)}, right{fwd.z, 0.f, -fwd.x};
+            MeshBuilder& d = scenery.draw(a.poste);
+            d.cylinder(kMetal, a.poste, 0.1f, 4.2f, 6);
+            // The head faces the arriving traffic: lamps on the side towards it.
+            const Vec3 head = a.poste + kUp * 4.f;
+            d.orientedBox(kPlaca, head, right, kUp, fwd, {0.4f, 1.1f, 0.35f});
+            d.orientedBox(kVermelho, head + kUp * 0.3f - fwd * 0.18f, right, kUp, fwd, {0.24f, 0.24f, 0.04f});
+            d.orientedBox(kVerde, head - kUp * 0.3f - fwd * 0.18f, right, kUp, fwd, {0.24f, 0.24f, 0.04f});
+            scenery.solid(a.poste).box(0, a.poste, {0.25f, 4.2f, 0.25f}, 0.f);
+        }
+    }
+}
+
+// Before each border, a sign for the road ahead.
+void exitSigns(const RoadNetwork& map, int region, Scenery& scenery) {
+    for (const ExitPlace& exit : map.exits()) {
+        if (exit.regiao != region) continue;
+        const Node& node = map.nodes()[static_cast<std::size_t>(exit.no)];
+        const Road& road = map.roads()[static_cast<std::size_t>(node.estradas.front())];
+        const float y = glm::radians(exit.rumo);
+        const Vec3 out{std::sin(y), 0.f, std::cos(y)}, right{out.z, 0.f, -out.x};
+        const Vec3 foot = node.posicao() - out * 160.f + right * (road.perfil.meiaLargura() + 2.5f);
+        MeshBuilder& d = scenery.draw(foot);
+        d.cylinder(kMetal, foot - out * 0.f + right * 1.8f, 0.09f, 4.f, 6);
+        d.cylinder(kMetal, foot - right * 1.8f, 0.09f, 4.f, 6);
+        d.orientedBox(kPlaca, foot + kUp * 3.4f, right, kUp, out, {4.4f, 1.8f, 0.08f});
+        d.orientedBox(kLetreiro, foot + kUp * 3.4f - out * 0.05f, right, kUp, out, {3.8f, 0.12f, 0.02f});
+        scenery.solid(foot).box(0, foot, {4.f, 4.f, 0.3f}, exit.rumo);
+    }
+}
+
+}  // namespace
+
+void buildRegion(engine::World& world, const RoadNetwork& map, int region, const std::vector<std::string>& cities) {
+    const RegionData& data = map.regions()[static_cast<std::size_t>(region)];
+    const MapMaterials& materials = mapMaterials();
+    engine::GameObject& root = world.createObject(data.nome);
+
+    // Traffic comes later; its root is where the region's "AI" switch acts.
+    engine::GameObject& traffic = world.createObject("Trafego", &root.transform());
+    engine::GameObject& marker = world.createObject("GPSOffset", &root.transform());
+    marker.transform().setLocalPosition(data.posicao);
+    marker.addComponent<game::GPSOffset>().AISystem = &traffic;
+
+    auto& guard = root.addComponent<game::ForaDoMapa>();
+    const auto& points = map.roadPoints();
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (map.pointRegion(i) != region || points[i].neighbours.empty()) continue;
+        const Vec3 d = points[static_cast<std::size_t>(points[i].neighbours.front())].position - points[i].position;
+        guard.pontos.push_back(points[i].position + data.posicao);
+        guard.rumos.push_back(glm::degrees(std::atan2(d.x, d.z)));
+    }
+
+    buildTerrain(world, root.transform(), map, region, materials);
+    Scenery scenery;
+    buildRoads(world, root.transform(), map, region, materials, scenery);
+    buildTowns(map, region, scenery);
+    buildVegetation(map, region, scenery);
+    lights(map, region, scenery);
+    exitSigns(map, region, scenery);
+
+    engine::GameObject& places = world.createObject("Lugares", &root.transform());
+    for (const DepotPlace& depot : map.depots())
+        if (depot.regiao == region)
+            buildDepot(world, places.transform(), depot, cities.at(static_cast<std::size_t>(depot.id - 1)), materials, scenery);
+    for (const StationPlace& station : map.stations())
+        if (station.regiao == region) buildStation(world, places.transform(), station, materials, scenery);
+    for (const ExitPlace& exit : map.exits())
+        if (exit.regiao == region) buildExit(world, places.transform(), exit);
+
+    scenery.finish(world, root.transform(), materials);
+}
+
+}  // namespace content

@@ -28,7 +28,6 @@ constexpr float kVergeDrop = 0.8f;     // m
 constexpr float kPaintLift = 0.012f;   // m, markings above the surface
 constexpr float kPadLift = 0.006f;     // m, a junction's disc above the roads that meet in it
 constexpr float kLine = 0.12f;         // m, width of a marking line
-constexpr float kTurningCircle = 20.f;  // m, radius at a dead end
 const Vec3 kUp{0.f, 1.f, 0.f};
 
 constexpr float kPastBorder = 120.f;  // m the road runs on into the next region's land
@@ -225,11 +224,7 @@ void buildRoads(engine::World& world, engine::Transform& root, const RoadNetwork
     MeshBuilder pads(1), stops(1);
     for (const Node& node : map.nodes()) {
         if (node.regiao != region) continue;
-        const bool deadEnd = node.estradas.size() == 1 && node.data->saida == 0;
-        bool depot = false;
-        for (const DepotPlace& d : map.depots()) depot = depot || (d.regiao == region && &map.nodes()[static_cast<std::size_t>(d.no)] == &node);
         if (node.raio > 0.f) disc(pads, 0, node.posicao() + kUp * kPadLift, node.raio);
-        else if (deadEnd && !depot) disc(pads, 0, node.posicao() + kUp * kPadLift, kTurningCircle);
     }
     for (const Junction& j : map.junctions()) {
         if (map.nodes()[static_cast<std::size_t>(j.no)].regiao != region) continue;

@@ -24,14 +24,23 @@ constexpr float kGridCell = 50.f;        // m
 constexpr float kExitDepth = 50.f;       // m, exit trigger past the border
 constexpr float kRoadBed = 0.25f;        // m, land below the road surface
 constexpr float kFlatBlend = 45.f;       // m, from a levelled place back to the hills
+constexpr float kTurningCircle = 20.f;   // m, radius of the paved circle at a dead end
 
 float yawOf(const Vec3& d) { return glm::degrees(std::atan2(d.x, d.z)); }
 Vec3 rightOf(const Vec3& d) { return {d.z, 0.f, -d.x}; }
 
-Vec3 catmullRom(const Vec3& p0, const Vec3& p1, const Vec3& p2, const Vec3& p3, float t) {
+// A Hermite piece from p1 to p2 whose end tangents follow the neighbours, scaled by the
+// lengths of the pieces they join, so unevenly spaced points do not overshoot.
+Vec3 spline(const Vec3& p0, const Vec3& p1, const Vec3& p2, const Vec3& p3, float t) {
+    const float l0 = std::max(glm::length(p1 - p0), 1e-3f), l1 = std::max(glm::length(p2 - p1), 1e-3f),
+                l2 = std::max(glm::length(p3 - p2), 1e-3f);
+    Vec3 m1 = (p2 - p0) * (l1 / (l0 + l1)), m2 = (p3 - p1) * (l1 / (l1 + l2));
+    // A level piece stays level: no slope where one starts or ends.
+    auto level = [](const Vec3& a, const Vec3& b) { return std::abs(b.y - a.y) < 1e-3f; };
+    if (level(p0, p1) || level(p1, p2)) m1.y = 0.f;
+    if (level(p1, p2) || level(p2, p3)) m2.y = 0.f;
     const float t2 = t * t, t3 = t2 * t;
-    return 0.5f * (2.f * p1 + (p2 - p0) * t + (2.f * p0 - 5.f * p1 + 4.f * p2 - p3) * t2 +
-                   (3.f * p1 - p0 - 3.f * p2 + p3) * t3);
+    return (2.f * t3 - 3.f * t2 + 1.f) * p1 + (t3 - 2.f * t2 + t) * m1 + (-2.f * t3 + 3.f * t2) * p2 + (t3 - t2) * m2;
 }
 
 float smoothstep(float e0, float e1, float x) {
@@ -170,8 +179,12 @@ void RoadNetwork::linkNodes() {
             if (std::abs(d.x) < 1.f && std::abs(d.z) < 1.f) node.parceiro = static_cast<int>(j);
         }
     }
-    // Where roads meet they share a paved disc that clears the widest of them.
+    // Where roads meet they share a paved disc that clears the widest of them; where one
+    // ends with no yard and no border, a turning circle.
     for (Node& node : nodes_) {
+        bool yard = false;
+        for (const DepotData& d : regions_[static_cast<std::size_t>(node.regiao)].transportadoras) yard = yard || d.no == node.data->id;
+        if (node.estradas.size() == 1 && !yard && node.data->saida == 0) node.raio = kTurningCircle;
         if (node.estradas.size() < 2) continue;
         float widest = 0.f;
         for (int r : node.estradas) widest = std::max(widest, roads_[static_cast<std::size_t>(r)].perfil.meiaLargura());
@@ -191,7 +204,7 @@ void RoadNetwork::sampleRoads() {
             const Vec3 p3 = i + 2 < c.size() ? c[i + 2] : 2.f * c[i + 1] - c[i];
             const int steps = std::max(1, static_cast<int>(std::ceil(glm::length(c[i + 1] - c[i]) / kFineStep)));
             for (int k = 0; k < steps; ++k)
-                fine.push_back(catmullRom(p0, c[i], c[i + 1], p3, static_cast<float>(k) / steps));
+                fine.push_back(spline(p0, c[i], c[i + 1], p3, static_cast<float>(k) / steps));
         }
         fine.push_back(c.back());
         auto flatDir = [&](std::size_t i) {
@@ -465,7 +478,8 @@ void RoadNetwork::buildPlaces() {
             place.numero = station.numero;
             place.regiao = static_cast<int>(r);
             place.estrada = road;
-            place.rumo = yawOf(by.dirAt(s));
+            // Turned so its right side points away from the road, whichever side it is on.
+            place.rumo = yawOf(by.dirAt(s) * static_cast<float>(station.lado));
             place.tamanho = {24.f, 0.6f, 40.f};
             place.centro = by.at(s) + by.rightAt(s) * (static_cast<float>(station.lado) *
                                                        (by.perfil.meiaPista() + place.tamanho.x * 0.5f));
@@ -491,13 +505,12 @@ void RoadNetwork::indexFlats() {
         }
     }
     for (const Node& node : nodes_) {
-        const bool deadEnd = node.estradas.size() == 1 && node.data->saida == 0;
-        if (node.raio <= 0.f && !deadEnd) continue;
+        if (node.raio <= 0.f) continue;
         Flat f;
         f.kind = Flat::Kind::Disc;
         f.regiao = node.regiao;
         f.a = node.posicao();
-        f.nucleo = (deadEnd ? 20.f : node.raio) + 6.f;
+        f.nucleo = node.raio + 6.f;
         f.altura = node.posicao().y - kRoadBed;
         f.pavimento = true;
         flats_.push_back(f);
@@ -554,14 +567,25 @@ float RoadNetwork::terrainHeight(float x, float z) const {
     float h = landHeight(regions_, x, z);
     const int cx = static_cast<int>((x - gridMin_.x) / kGridCell), cz = static_cast<int>((z - gridMin_.y) / kGridCell);
     if (cx < 0 || cz < 0 || cx >= gridW_ || cz >= gridH_) return h;
+    // The strongest pull wins; where several level the land fully, a road's own height
+    // beats a yard's or a block's, so the land never stands above or far below a road.
     float bestW = 0.f, bestD = 1e9f, level = h;
+    bool bestRoad = false;
     for (int i : grid_[static_cast<std::size_t>(cz * gridW_ + cx)]) {
-        const auto [d, y] = flats_[static_cast<std::size_t>(i)].measure(x, z);
+        const Flat& f = flats_[static_cast<std::size_t>(i)];
+        const auto [d, y] = f.measure(x, z);
         const float w = 1.f - smoothstep(0.f, kFlatBlend, d);
-        if (w > bestW + 1e-4f || (w >= bestW - 1e-4f && w > 0.f && d < bestD)) {
+        const bool road = f.kind == Flat::Kind::Segment;
+        const bool full = w >= 1.f - 1e-4f && bestW >= 1.f - 1e-4f;
+        // Roads compare by distance to their centre lines, whatever their widths.
+        const float gap = road ? d + f.nucleo : d;
+        const bool better = full ? (road && !bestRoad) || (road == bestRoad && gap < bestD)
+                                 : w > bestW + 1e-4f || (w >= bestW - 1e-4f && w > 0.f && gap < bestD);
+        if (better) {
             bestW = w;
-            bestD = d;
+            bestD = gap;
             level = y;
+            bestRoad = road;
         }
     }
     return h + (level - h) * bestW;

@@ -110,7 +110,7 @@ struct StationPlace {
     int regiao = 0;
     int estrada = 0;
     engine::Vec3 centro{0.f};   // centre of the forecourt's surface
-    float rumo = 0.f;           // degrees, the road's direction beside it
+    float rumo = 0.f;           // degrees, facing along the road with the road on its left
     engine::Vec3 tamanho{0.f};  // m, across, thick, along
 };
 

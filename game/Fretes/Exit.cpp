@@ -40,6 +40,9 @@ engine::Routine Exit::LoadScene() {
     if (manager = GameManager::instance.get(); manager) {
         manager->FadeOut();
         manager->SetLastSceneMap(static_cast<int>(nextScene));
+        // Kept at once: a game left before the next periodic save would otherwise start
+        // in the region behind, with the truck beyond its end.
+        manager->Save();
     }
     // This exit goes with its region at the start of the next frame, before any physics
     // step could see the truck in a trigger again.

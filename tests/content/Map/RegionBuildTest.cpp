@@ -1,0 +1,96 @@
+// Each region built as its scene: the named places other subsystems find, and ground
+// under every road point.
+#include <gtest/gtest.h>
+
+#include "content/Map/RegionBuilder.h"
+#include "content/Map/RoadNetwork.h"
+#include "content/Scenes/GameContent.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/Fretes/Exit.h"
+#include "game/GPS/GPSOffset.h"
+#include "tests/support/TempDataFolder.h"
+
+namespace {
+
+using engine::Vec3;
+
+const std::vector<std::string>& cities() {
+    static const std::vector<std::string> names = [] {
+        std::string error;
+        auto content = content::GameContent::load(error);
+        return content ? content->cidades : std::vector<std::string>{};
+    }();
+    return names;
+}
+
+class RegionBuild : public ::testing::TestWithParam<int> {};
+
+TEST_P(RegionBuild, HasItsPlacesAndGroundUnderEveryRoadPoint) {
+    boleia::testing::TempDataFolder folder;
+    const content::RoadNetwork& map = content::mapNetwork();
+    const int region = GetParam();
+    const content::RegionData& data = map.regions()[static_cast<std::size_t>(region)];
+    engine::World world;
+    world.scenes().registerScene(data.nome, data.indice,
+                                 [&](engine::World& w) { content::buildRegion(w, map, region, cities()); });
+    world.scenes().loadScene(data.indice);
+    world.frame(1.f / 60.f);
+    ASSERT_NE(world.find(data.nome), nullptr);
+    EXPECT_NE(world.find(data.nome + "/GPSOffset")->getComponent<game::GPSOffset>(), nullptr);
+
+    for (const content::DepotPlace& depot : map.depots()) {
+        if (depot.regiao != region) continue;
+        const std::string name = "Transportadora" + std::to_string(depot.id);
+        engine::GameObject* object = world.find(name);
+        ASSERT_NE(object, nullptr) << name;
+        const auto* trigger = object->getComponent<engine::BoxCollider>();
+        ASSERT_NE(trigger, nullptr);
+        EXPECT_TRUE(trigger->isTrigger());
+        ASSERT_NE(world.find(data.nome + "/Lugares/" + name + "/SpawnCarreta"), nullptr);
+    }
+    int stations = 0;
+    for (const content::StationPlace& station : map.stations()) {
+        if (station.regiao != region) continue;
+        engine::GameObject* object = world.find("Posto" + std::to_string(station.numero));
+        ASSERT_NE(object, nullptr);
+        EXPECT_TRUE(object->getComponent<engine::BoxCollider>()->isTrigger());
+        ++stations;
+    }
+    EXPECT_GE(stations, 1);
+    for (const content::ExitPlace& exit : map.exits()) {
+        if (exit.regiao != region) continue;
+        engine::GameObject* object = world.find("Saida" + std::to_string(exit.proxima));
+        ASSERT_NE(object, nullptr);
+        const auto* component = object->getComponent<game::Exit>();
+        ASSERT_NE(component, nullptr);
+        EXPECT_EQ(static_cast<int>(component->nextScene), exit.proxima);
+        EXPECT_EQ(static_cast<int>(component->currentScene), data.indice);
+    }
+
+    // Every road point stands on the road's own surface, and so do the drop-off points.
+    auto& physics = world.module<engine::PhysicsWorld>();
+    const auto& points = map.roadPoints();
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (map.pointRegion(i) != region) continue;
+        const Vec3 p = points[i].position;
+        const auto hit = physics.raycast(p + Vec3(0.f, 30.f, 0.f), {0.f, -1.f, 0.f}, 60.f);
+        ASSERT_TRUE(hit) << "no ground at point " << i;
+        EXPECT_NEAR(hit->point.y, p.y, 0.08f) << "point " << i << " at " << p.x << ", " << p.z;
+    }
+    for (const content::DepotPlace& depot : map.depots()) {
+        if (depot.regiao != region) continue;
+        // Each spot and how high above the ground it is authored.
+        const std::pair<Vec3, float> spots[] = {{depot.entrega, 0.6f}, {depot.patio, -0.05f}, {depot.carreta, 0.25f}};
+        for (const auto& [p, above] : spots) {
+            const auto hit = physics.raycast(p + Vec3(0.f, 20.f, 0.f), {0.f, -1.f, 0.f}, 40.f);
+            ASSERT_TRUE(hit);
+            EXPECT_NEAR(hit->point.y, p.y - above, 0.1f) << "depot " << depot.id;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Regions, RegionBuild, ::testing::Range(0, 5));
+
+}  // namespace

@@ -119,6 +119,7 @@ void TruckCatalogue::readTruck(JsonReader& file, int expectedId) {
     db.CorInterior = std::make_shared<engine::Material>(name + "CorInterior");
     db.CorRodas = std::make_shared<engine::Material>(name + "CorRodas");
     db.CorExtra = std::make_shared<engine::Material>(name + "CorExtra");
+    for (const auto& painted : {db.CorPrincipal, db.CorRodas, db.CorExtra}) painted->setFinish(engine::Finish::Paint);
     JsonReader skin = file.object("skinDefaut");
     setup.corSkin = colour(skin, "base");
     setup.corFaixa = colour(skin, "faixa");

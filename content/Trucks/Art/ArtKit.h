@@ -1,6 +1,7 @@
 #pragma once
 // The materials every truck shares (chrome, rubber, lamps...); the shapes are in
 // content/Art/Shapes.h.
+#include <array>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,11 @@ struct ArtMaterials {
     std::shared_ptr<engine::Material> lona;          // the tarpaulin over a load
     std::shared_ptr<engine::Material> painel;        // dashboard face
     std::shared_ptr<engine::Material> ponteiro;      // needles
+    std::shared_ptr<engine::Material> lenteFarol;    // clear headlamp cover
+    std::shared_ptr<engine::Material> marcador;      // amber side-marker lamps, always lit
+    std::shared_ptr<engine::Material> placa;         // licence plate
+    std::shared_ptr<engine::Material> metal;         // dark painted steel: hubs, brackets
+    std::array<std::shared_ptr<engine::Material>, 3> mostradores;  // dial faces: rpm, km/h, fuel
 
     static ArtMaterials make();
 };

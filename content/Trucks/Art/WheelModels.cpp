@@ -20,8 +20,18 @@ using engine::World;
 GameObject& wheel(World& w, const WheelLook& l, const char* name, float aro) {
     GameObject& g = w.createObject(name);
     cilindro(w, g.transform(), "Pneu", {0, 0, 0}, l.raio, l.largura, Eixo::X, l.comum.borracha);
+    // The sidewalls' shoulder, a shade lighter than the tread, and the rim's lip.
+    cilindro(w, g.transform(), "Flanco", {0, 0, 0}, l.raio * 0.93f, l.largura * 1.02f, Eixo::X, l.comum.preto);
+    cilindro(w, g.transform(), "Aba", {0, 0, 0}, l.raio * (aro + 0.05f), l.largura * 1.03f, Eixo::X, l.comum.metal);
     GameObject& rim = cilindro(w, g.transform(), "Aro", {0, 0, 0}, l.raio * aro, l.largura * 1.04f, Eixo::X,
                                l.comum.cromado);
+    // The hub and its nuts, standing out of the rim.
+    cilindro(w, g.transform(), "Cubo", {0, 0, 0}, l.raio * 0.22f, l.largura * 1.16f, Eixo::X, l.comum.metal);
+    for (int i = 0; i < 8; ++i) {
+        const float a = 6.2831853f * static_cast<float>(i) / 8.f;
+        cilindro(w, g.transform(), "Porca", {0, std::sin(a) * l.raio * 0.15f, std::cos(a) * l.raio * 0.15f}, 0.018f,
+                 l.largura * 1.2f, Eixo::X, l.comum.cromado);
+    }
     auto& aux = g.addComponent<game::RodaAux>();
     aux.render = rim.getComponent<engine::MeshRenderer>();
     aux.index = 0;
@@ -37,9 +47,7 @@ void spokes(World& w, GameObject& g, const WheelLook& l, int count, float length
 }
 
 GameObject& rodaAco(World& w, const WheelLook& l) {
-    GameObject& g = wheel(w, l, "Roda de aco", 0.62f);
-    cilindro(w, g.transform(), "Cubo", {0, 0, 0}, l.raio * 0.2f, l.largura * 1.1f, Eixo::X, l.comum.preto);
-    return g;
+    return wheel(w, l, "Roda de aco", 0.62f);
 }
 
 GameObject& rodaRaiada(World& w, const WheelLook& l) {

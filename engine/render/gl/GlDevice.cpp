@@ -23,7 +23,7 @@ enum : GLint { kMainTextureUnit = 0, kShadowMapUnit = 1 };
 Vec4 finishParameters(Finish finish) {
     switch (finish) {
     case Finish::Matte: return {0.f, 1.f, 0.f, 0.f};
-    case Finish::Paint: return {0.6f, 90.f, 0.35f, 0.f};
+    case Finish::Paint: return {0.6f, 90.f, 0.12f, 0.f};
     case Finish::Chrome: return {1.f, 160.f, 0.9f, 1.f};
     case Finish::Glass: return {1.2f, 300.f, 0.8f, 0.f};
     case Finish::Rubber: return {0.08f, 10.f, 0.f, 0.f};

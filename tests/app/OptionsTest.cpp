@@ -32,6 +32,11 @@ struct BadLine {
     const char* message;
 };
 
+// The words as typed, so the test's name reads as the command line.
+void PrintTo(const BadLine& c, std::ostream* os) {
+    for (std::size_t i = 0; i < c.words.size(); ++i) *os << (i ? " " : "") << (c.words[i].empty() ? "''" : c.words[i]);
+}
+
 class BadCommandLines : public ::testing::TestWithParam<BadLine> {};
 
 TEST_P(BadCommandLines, AreRefusedWithAReason) {

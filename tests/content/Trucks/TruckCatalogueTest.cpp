@@ -115,6 +115,8 @@ struct Breakage {
     const char* error;
 };
 
+void PrintTo(const Breakage& c, std::ostream* os) { *os << c.name; }
+
 class BrokenTruckFiles : public BrokenCatalogue, public ::testing::WithParamInterface<Breakage> {};
 
 TEST_P(BrokenTruckFiles, StopTheLoadNamingTheFileAndThePlace) {

@@ -19,6 +19,8 @@ struct LifecycleCase {
     Journal expected;
 };
 
+void PrintTo(const LifecycleCase& c, std::ostream* os) { *os << c.name; }
+
 engine::GameObject& probed(engine::World& world, Journal& journal, const char* name,
                            engine::Transform* parent = nullptr) {
     engine::GameObject& object = world.createObject(name, parent);

@@ -3,6 +3,11 @@
 #include "engine/math/Rotation.h"
 #include "engine/math/Scalar.h"
 
+// Test names show the angles, not the bytes of the vector.
+namespace glm {
+void PrintTo(const vec3& v, std::ostream* os) { *os << v.x << " " << v.y << " " << v.z; }
+}  // namespace glm
+
 namespace {
 
 using engine::Vec3;
@@ -18,6 +23,11 @@ struct TurnCase {
     Vec3 vector;
     Vec3 turned;
 };
+
+void PrintTo(const TurnCase& c, std::ostream* os) {
+    *os << "euler ";
+    glm::PrintTo(c.eulerDegrees, os);
+}
 
 class EulerTurns : public ::testing::TestWithParam<TurnCase> {};
 

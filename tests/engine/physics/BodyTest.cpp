@@ -128,6 +128,8 @@ struct CenterOfMassCase {
     bool staysUp;
 };
 
+void PrintTo(const CenterOfMassCase& c, std::ostream* os) { *os << c.name; }
+
 class CenterOfMass : public ::testing::TestWithParam<CenterOfMassCase> {};
 
 // A plank of which only the left half lies on a pillar stays up exactly while its centre

@@ -36,6 +36,8 @@ struct RayCase {
     int wall;  // 1 to 3, or 0 for no hit
 };
 
+void PrintTo(const RayCase& c, std::ostream* os) { *os << c.name; }
+
 class Ray : public ::testing::TestWithParam<RayCase> {};
 
 TEST_P(Ray, HitsTheNearestColliderOfTheMaskedLayersWithinReach) {

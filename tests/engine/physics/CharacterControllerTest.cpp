@@ -64,6 +64,8 @@ struct StepCase {
     bool climbed;
 };
 
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
+
 class Steps : public ::testing::TestWithParam<StepCase> {};
 
 TEST_P(Steps, AreClimbedUpToTheStepOffset) {

@@ -65,6 +65,8 @@ struct BrakeCase {
     float tolerance;  // share of the distance
 };
 
+void PrintTo(const BrakeCase& c, std::ostream* os) { *os << c.name; }
+
 class BrakingDistance : public ::testing::TestWithParam<BrakeCase> {};
 
 TEST_P(BrakingDistance, FromTenMetresASecond) {

@@ -59,6 +59,8 @@ struct FailedServe {
     const char* errorFragment;
 };
 
+void PrintTo(const FailedServe& c, std::ostream* os) { *os << c.name; }
+
 class FailedServes : public ::testing::TestWithParam<FailedServe> {};
 
 TEST_P(FailedServes, EndDoneWithoutTextureAndSayWhy) {

@@ -96,6 +96,8 @@ struct Shape {
     Vec3 size;
 };
 
+void PrintTo(const Shape& c, std::ostream* os) { *os << c.name; }
+
 class Primitives : public ::testing::TestWithParam<Shape> {};
 
 TEST_P(Primitives, AreClosedDrawableAndFaceOutwards) {

@@ -51,6 +51,8 @@ struct ScriptCase {
     std::string outputOrFailure;
 };
 
+void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.name; }
+
 class Scripts : public ::testing::TestWithParam<ScriptCase> {};
 
 TEST_P(Scripts, PlayAsWritten) {

@@ -36,6 +36,8 @@ struct SpawnCase {
     float heading;
 };
 
+void PrintTo(const SpawnCase& c, std::ostream* os) { *os << c.name; }
+
 class Spawning : public ::testing::TestWithParam<SpawnCase> {};
 
 TEST_P(Spawning, OnlyPosXSaysWhetherAPoseWasSaved) {
@@ -87,6 +89,8 @@ struct TowCase {
     int region;     // the region the record names after the tow
     Vec3 position;  // where the truck restarts
 };
+
+void PrintTo(const TowCase& c, std::ostream* os) { *os << c.name; }
 
 class Towing : public ::testing::TestWithParam<TowCase> {};
 

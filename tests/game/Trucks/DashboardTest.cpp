@@ -51,6 +51,10 @@ struct AxisCase {
     float multiplier;
 };
 
+void PrintTo(const AxisCase& c, std::ostream* os) {
+    *os << "XYZ"[static_cast<int>(c.around)] << "Axis times " << c.multiplier;
+}
+
 class NeedleAxis : public ::testing::TestWithParam<AxisCase> {};
 
 TEST_P(NeedleAxis, TurnsAboutTheChosenLocalAxisScaledByItsMultiplier) {
@@ -72,6 +76,8 @@ struct DigitalCase {
     float speed;
     const char* text;
 };
+
+void PrintTo(const DigitalCase& c, std::ostream* os) { *os << c.speed << " kmh"; }
 
 class DigitalSpeed : public ::testing::TestWithParam<DigitalCase> {};
 

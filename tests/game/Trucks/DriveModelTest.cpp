@@ -118,6 +118,8 @@ struct ReverseCase {
     float wheelTorque;
 };
 
+void PrintTo(const ReverseCase& c, std::ostream* os) { *os << c.speed << " kmh backwards"; }
+
 class Reverse : public ::testing::TestWithParam<ReverseCase> {};
 
 TEST_P(Reverse, PullsWithTheFirstGearUpToTheLimit) {
@@ -142,6 +144,8 @@ struct SteerCase {
     float share;  // of the full angle
 };
 
+void PrintTo(const SteerCase& c, std::ostream* os) { *os << c.speed << " kmh"; }
+
 class SteeringAtSpeed : public ::testing::TestWithParam<SteerCase> {};
 
 TEST_P(SteeringAtSpeed, FullLockShrinksFromFortyUp) {
@@ -161,6 +165,10 @@ struct ControlCase {
     std::optional<int> control;
     float rate;  // per second
 };
+
+void PrintTo(const ControlCase& c, std::ostream* os) {
+    *os << "control " << (c.control ? std::to_string(*c.control) : "absent");
+}
 
 class SteeringRate : public ::testing::TestWithParam<ControlCase> {};
 
@@ -345,6 +353,10 @@ struct MirrorCase {
     std::optional<int> showMirror;
     bool shown;
 };
+
+void PrintTo(const MirrorCase& c, std::ostream* os) {
+    *os << "showMirror " << (c.showMirror ? std::to_string(*c.showMirror) : "absent");
+}
 
 class Mirrors : public ::testing::TestWithParam<MirrorCase> {};
 

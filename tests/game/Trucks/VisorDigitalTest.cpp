@@ -11,6 +11,8 @@ struct ReadoutCase {
     std::string lit;  // per place, the lit segments a..g as letters
 };
 
+void PrintTo(const ReadoutCase& c, std::ostream* os) { *os << "label " << c.text; }
+
 class Readout : public ::testing::TestWithParam<ReadoutCase> {};
 
 TEST_P(Readout, ShowsTheLabelRightAlignedInSevenSegments) {

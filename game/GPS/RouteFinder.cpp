@@ -34,8 +34,38 @@ void RouteFinder::push(int i) {
         p.aberto = true;
         p.ordem = ordem_++;
     }
-    heap_.push_back({p.gCost + p.hCost + pesos_[static_cast<std::size_t>(i)], p.ordem, i});
-    std::push_heap(heap_.begin(), heap_.end(), Later{});
+    const Aberto entry{p.gCost + p.hCost + pesos_[static_cast<std::size_t>(i)], p.ordem, i};
+    std::size_t slot = heap_.size();
+    heap_.push_back(entry);
+    while (slot > 0) {
+        const std::size_t parent = (slot - 1) / 4;
+        if (!earlier(entry, heap_[parent])) break;
+        heap_[slot] = heap_[parent];
+        slot = parent;
+    }
+    heap_[slot] = entry;
+}
+
+RouteFinder::Aberto RouteFinder::pop() {
+    const Aberto top = heap_.front();
+    const Aberto last = heap_.back();
+    heap_.pop_back();
+    const std::size_t n = heap_.size();
+    if (n == 0) return top;
+    std::size_t slot = 0;
+    for (;;) {
+        const std::size_t first = slot * 4 + 1;
+        if (first >= n) break;
+        std::size_t best = first;
+        const std::size_t end = std::min(first + 4, n);
+        for (std::size_t c = first + 1; c < end; ++c)
+            if (earlier(heap_[c], heap_[best])) best = c;
+        if (!earlier(heap_[best], last)) break;
+        heap_[slot] = heap_[best];
+        slot = best;
+    }
+    heap_[slot] = last;
+    return top;
 }
 
 bool RouteFinder::FindRoute(int inicio, int destino, std::vector<int>& rota) {
@@ -62,9 +92,7 @@ bool RouteFinder::FindRoute(int inicio, int destino, std::vector<int>& rota) {
     start.hCost = CalcularDistancia(posicao(inicio), alvo);
     push(inicio);
     while (!heap_.empty()) {
-        std::pop_heap(heap_.begin(), heap_.end(), Later{});
-        const Aberto top = heap_.back();
-        heap_.pop_back();
+        const Aberto top = pop();
         const int atual = top.ponto;
         Ponto& a = node(atual);
         if (a.fechado || top.fCost != a.gCost + a.hCost + pesos_[static_cast<std::size_t>(atual)])

@@ -4,7 +4,8 @@
 // How it works and why: the routes are the ones a search with plain open and closed
 // lists gives (expand the open node of least f-cost, the earliest added among equals;
 // a closed node is never reopened; squared segment lengths as costs). The open list is
-// a binary heap keyed on (f-cost, order first added), which picks the same node. A node
+// a heap keyed on (f-cost, order first added), which picks the same node; four children
+// a parent keeps it shallow and each family in one cache line. A node
 // whose cost falls is pushed again with its lower key and the old entry is dropped when
 // it surfaces, so the heap's comparisons never leave the heap's own array. Membership
 // lives on the nodes, stamped with the search's number so nothing has to be reset. All
@@ -50,13 +51,12 @@ private:
     };
 
     // The heap's order: the lowest f-cost on top, the earliest opened among equals.
-    struct Later {
-        bool operator()(const Aberto& a, const Aberto& b) const {
-            return a.fCost > b.fCost || (a.fCost == b.fCost && a.ordem > b.ordem);
-        }
-    };
+    static bool earlier(const Aberto& a, const Aberto& b) {
+        return a.fCost < b.fCost || (a.fCost == b.fCost && a.ordem < b.ordem);
+    }
     Ponto& node(int i) { return pontos_[static_cast<std::size_t>(i)]; }
     void push(int i);
+    Aberto pop();
     void RetornarCaminho(int destino, std::vector<int>& rota) const;
 
     // The network: node i's neighbours (edges are directed) are

@@ -6,6 +6,8 @@
 #include "engine/platform/Files.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/ui/Label.h"
+#include "game/GPS/ExemploGPS.h"
+#include "game/GPS/GPS.h"
 #include "game/Manager/GameManager.h"
 #include "game/Manager/Loader.h"
 #include "game/Save/GameDatabase.h"
@@ -64,7 +66,30 @@ nlohmann::json panels(engine::World& world) {
         if (*panel && (*panel)->activeInHierarchy()) shown.push_back(name);
     if (const game::GameManager* manager = game::GameManager::instance.get())
         if (manager->avisoSalvar && manager->avisoSalvar->activeInHierarchy()) shown.push_back("AvisoSalvar");
+    if (const engine::GameObject* map = world.find("MapaCompleto", true); map && map->activeInHierarchy())
+        shown.push_back("MapaCompleto");
     return shown;
+}
+
+// The GPS guidance: on or off, the route points left, the metres left along the line,
+// the point driven to, and whether the last destination asked for had no route.
+nlohmann::json route(engine::World& world) {
+    const game::GPS* gps = world.findObjectOfType<game::GPS>();
+    if (!gps) return nullptr;
+    const bool on = gps->gpsAtivado;
+    return {{"active", on},
+            {"points", on ? gps->rota.size() : 0},
+            {"distance", gps->distanciaRestante()},
+            {"first", on && !gps->rota.empty() ? gps->rota.front() : -1},
+            {"noRoute", gps->avisoSemRota && gps->avisoSemRota->activeSelf()}};
+}
+
+std::string depotArgument(const engine::ScriptRunner::Args& args) {
+    if (args.size() != 1) return "route takes a depot id";
+    const std::string& id = args[0];
+    if (id.empty() || id.size() > 2 || id.find_first_not_of("0123456789") != std::string::npos || id == "0")
+        return "route takes a depot id from 1, not " + id;
+    return {};
 }
 
 }  // namespace
@@ -79,6 +104,23 @@ void addGameCommands(engine::ScriptRunner& runner) {
     });
     runner.addState("timeScale", [&world] { return world.time().timeScale(); });
     runner.addState("panels", [&world] { return panels(world); });
+    runner.addState("route", [&world] { return route(world); });
+    // As the example scene does it: guidance from the truck to depot ID's map icon, 2 s on.
+    runner.addCommand(
+        "route",
+        [&world](const engine::ScriptRunner::Args& args) {
+            game::GPS* gps = world.findObjectOfType<game::GPS>();
+            const game::GameManager* manager = game::GameManager::instance.get();
+            if (!gps || !manager || !manager->currentCaminhaoMove) return Outcome::fail("route needs the driving scene");
+            engine::GameObject* icon = world.find("IconeTransportadora" + args[0], true);
+            if (!icon) return Outcome::fail("there is no depot " + args[0]);
+            auto& example = world.createObject("ExemploGPS").addComponent<game::ExemploGPS>();
+            example.origem = &manager->currentCaminhaoMove->gameObject();
+            example.destino = icon;
+            example.gps = gps;
+            return Outcome::done();
+        },
+        depotArgument);
     runner.addCommand("scene", [&world](const engine::ScriptRunner::Args& args) {
         if (args.size() != 1) return Outcome::fail("scene takes the name of a main scene");
         const std::string name = args[0];

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 
 namespace content::layer {
 
@@ -6,5 +7,12 @@ namespace content::layer {
 inline constexpr int kWalls = 8;   // buildings and trees: what the cameras keep out of
 inline constexpr int kTruck = 9;   // the player's truck: never in the way of its own cameras
 inline constexpr int kCabShell = 10;  // the cab's outer shell, which the cab view does not draw
+inline constexpr int kRota = 6;    // the GPS route line
+inline constexpr int kMapa = 11;   // the map's own drawing: its roads and icons
+
+// What the cameras of the world draw: everything but the map's layers, which only the
+// map cameras draw.
+inline constexpr std::uint32_t kMapas = (1u << kRota) | (1u << kMapa);
+inline constexpr std::uint32_t kMundo = ~kMapas;
 
 }  // namespace content::layer

@@ -296,14 +296,16 @@ engine::GameObject& buildDriverOnFoot(engine::World& world) {
     caixa(world, body.transform(), "Pernas", {0.f, 0.4f, 0.f}, {0.38f, 0.8f, 0.24f}, shirt);
     esfera(world, body.transform(), "Cabeca", {0.f, 1.68f, 0.f}, 0.15f, skin);
     GameObject& camera = world.createObject("CameraJogador", &player.transform());
-    art::showSky(camera.addComponent<engine::Camera>());
+    auto& eyes = camera.addComponent<engine::Camera>();
+    art::showSky(eyes);
+    eyes.setCullingMask(layer::kMundo);
     camera.addComponent<engine::AudioListener>();
     walker.cameraObject = &camera;
     player.setActive(false);
     return player;
 }
 
-void buildDrivingHud(engine::World& world, engine::GameObject& player) {
+game::CanvasConfig& buildDrivingHud(engine::World& world, engine::GameObject& player) {
     GameObject& root = world.createObject("HUD");
     auto& hud = root.addComponent<game::CanvasConfig>();
     hud.sounds.audioSource = &root.addComponent<engine::AudioSource>();
@@ -330,6 +332,7 @@ void buildDrivingHud(engine::World& world, engine::GameObject& player) {
                                {&keys.Correr, "Correr"}})
         *field = descendant(root.transform(), name);
     buildMoneyDisplay(world);
+    return hud;
 }
 
 }  // namespace content

@@ -2,6 +2,7 @@
 
 #include "content/Art/Daylight.h"
 #include "content/Data/Layers.h"
+#include "content/Gps/GpsHud.h"
 #include "content/Scenes/DrivingHud.h"
 #include "content/Scenes/GameContent.h"
 #include "content/Scenes/LoadingScene.h"
@@ -17,6 +18,7 @@
 #include "game/Cameras/CamConfig.h"
 #include "game/Cameras/CameraFar.h"
 #include "game/Manager/GameManager.h"
+#include "game/UI/CanvasConfig.h"
 #include "game/Manager/LastPos.h"
 
 namespace content {
@@ -102,11 +104,13 @@ void buildPrincipalScene(engine::World& world, const GameContent& content) {
     orbit.camPositionOffset = {0.f, 3.f, 0.f};
     orbit.wallLayers = engine::layerBit(layer::kWalls);
     engine::GameObject& exterior = world.createObject("CameraExterna", &rig.transform());
-    art::showSky(exterior.addComponent<engine::Camera>());
+    auto& view = exterior.addComponent<engine::Camera>();
+    art::showSky(view);
+    view.setCullingMask(layer::kMundo);
     exterior.addComponent<game::CameraFar>();
     exterior.addComponent<engine::AudioListener>();
 
-    buildDrivingHud(world, buildDriverOnFoot(world));
+    buildGps(world, *buildDrivingHud(world, buildDriverOnFoot(world)).Main);
 
     manager.Caminhoes = content.trucks->trucks();
     manager.lastPos = std::move(lastPos);

@@ -204,7 +204,7 @@ GameObject& buildTruck(World& world, const game::TruckDatabase& db, const TruckS
     cabView.transform().setLocalEulerAngles({18.f, 0.f, 0.f});  // the road ahead and the dashboard below it
     auto& cabCamera = cabView.addComponent<engine::Camera>();
     cabCamera.setNearClipPlane(0.05f);
-    cabCamera.setCullingMask(engine::Camera::kEverything & ~(1u << layer::kCabShell));
+    cabCamera.setCullingMask(layer::kMundo & ~(1u << layer::kCabShell));
     art::showSky(cabCamera);
     cabView.addComponent<game::CamInterna>();
     cabView.addComponent<game::CameraFar>();

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/Files.h"
+#include "engine/serialization/RecordReader.h"
 #include "tests/peer/Command.h"
 #include "tests/peer/Scenarios.h"
 #include "tests/support/TempDataFolder.h"
@@ -59,15 +60,19 @@ TEST_F(BoleiaSaveTool, DumpThenWriteGivesBackThePeersRecord) {
 }
 
 TEST_F(BoleiaSaveTool, DumpShowsMembersInOrderWithShortestFloats) {
-    CommandResult dumped = tool("dump " + quoted(peerFile("parts-edited")));
+    const fs::path file = peerFile("parts-edited");
+    CommandResult dumped = tool("dump " + quoted(file));
     ASSERT_EQ(dumped.exitCode, 0) << errors;
     auto json = nlohmann::ordered_json::parse(dumped.out);
     std::vector<std::string> keys;
     for (const auto& [key, value] : json.items()) keys.push_back(key);
-    EXPECT_EQ(keys.front(), "class");
-    EXPECT_EQ(keys[1], "partes");
-    EXPECT_EQ(keys[12], "BodyColor");
-    EXPECT_EQ(keys.back(), "destino");
+    // "class", then the members in the order the file's class record names them.
+    auto graph = engine::nrbf::readGraph(*engine::readFile(file));
+    ASSERT_TRUE(graph);
+    std::vector<std::string> inFile = {"class"};
+    for (const auto& name : std::get<engine::nrbf::ClassObject>(*graph->find(graph->root)).info->memberNames)
+        inFile.push_back(name);
+    EXPECT_EQ(keys, inFile);
     EXPECT_EQ(json["partes"].size(), 16u);
     EXPECT_NE(dumped.out.find("\"posX\":-123.456,"), std::string::npos) << dumped.out;
     EXPECT_NE(dumped.out.find("\"posZ\":1e-07,"), std::string::npos) << dumped.out;

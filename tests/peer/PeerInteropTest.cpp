@@ -80,16 +80,23 @@ TEST(PeerBytes, SameContentGivesTheSameBytes) {
 
 // The peer's record classes are written from our own member tables, so the peer alone
 // cannot see a member moved, renamed or retyped. The fuzzing seeds are files Mono wrote
-// from classes declared by hand: our files must stay those bytes.
+// from classes declared by hand: our files must stay those bytes. The peer's files of
+// today are left in BOLEIA_PEER_FILES, to copy over the seeds when a record changes.
 TEST(PeerBytes, OurFilesAreTheBytesOfFilesWrittenFromHandDeclaredClasses) {
+    fs::create_directories(BOLEIA_PEER_FILES);
+    for (const std::string& scenario : scenarioNames())
+        ASSERT_EQ(peerWrite(scenario, fs::path(BOLEIA_PEER_FILES) / (scenario + ".max")).exitCode, 0) << scenario;
+    const std::string ifMeant = "; if the record changed on purpose: cp " + std::string(BOLEIA_PEER_FILES) +
+                                "/*.max " + BOLEIA_SOURCE_DIR + "/fuzz/corpus/";
     for (const std::string& scenario : scenarioNames()) {
-        if (scenario == "game-removed") continue;
-        auto bytes = engine::readFile(fs::path(BOLEIA_SOURCE_DIR) / "fuzz/corpus" / (scenario + ".max"));
-        ASSERT_TRUE(bytes) << scenario;
-        EXPECT_EQ(writeRecord(buildScenario(scenario)), *bytes) << scenario;
+        const fs::path seed = fs::path(BOLEIA_SOURCE_DIR) / "fuzz/corpus" / (scenario + ".max");
+        auto bytes = engine::readFile(seed);
+        ASSERT_TRUE(bytes) << seed;
         auto read = readRecordLike(buildScenario(scenario), *bytes);
-        ASSERT_TRUE(read) << scenario;
-        EXPECT_EQ(describe(*read), describe(buildScenario(scenario))) << scenario;
+        EXPECT_TRUE(read && pairsSorted(describe(*read)) == pairsSorted(describe(buildScenario(scenario))))
+            << seed << " does not load as the scenario" << ifMeant;
+        if (scenario != "game-removed")  // see SameContentGivesTheSameBytes
+            EXPECT_EQ(writeRecord(buildScenario(scenario)), *bytes) << seed << " is not what we write" << ifMeant;
     }
 }
 

@@ -47,7 +47,7 @@ struct MapScene {
 
 TEST(GPSBig, OpensCentredOnThePlayerAtTheDefaultZoom) {
     MapScene s;
-    EXPECT_EQ(s.object.transform().position(), Vec3(20.f, GPSBig::kAltura, -10.f));
+    EXPECT_EQ(s.object.transform().position(), Vec3(20.f, 300.f, -10.f));
     EXPECT_EQ(s.where(), Vec3(20.f, 300.f, -10.f));
     s.gesture({{500, 500}}, {{10, 0}});
     s.object.setActive(false);

@@ -1,8 +1,8 @@
 // The route finder on a generated network of 20 000 points, against the plain search
 // it must agree with: target at least 100 times faster per route, no heap allocation
 // per search; on random routes and on a search that has to look at the whole network
-// (its destination cannot be reached). And the nearest point, asked 10 times a second
-// while driving.
+// (its destination cannot be reached); and on random routes over the game's own map.
+// And the nearest point, asked 10 times a second while driving.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -10,6 +10,7 @@
 #include <new>
 #include <random>
 
+#include "content/Map/RoadNetwork.h"
 #include "game/GPS/RouteFinder.h"
 #include "tests/support/RedeGerada.h"
 #include "tests/support/RotaReferencia.h"
@@ -100,6 +101,41 @@ void BM_FindRouteWholeNetworkPlainLists(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(reference.FindRoute(kCanto, kOutroCanto, rota));
 }
 BENCHMARK(BM_FindRouteWholeNetworkPlainLists)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+std::vector<std::pair<int, int>> mapQueries(std::size_t points) {
+    std::mt19937 random(9);
+    std::vector<std::pair<int, int>> out;
+    for (int i = 0; i < 64; ++i)
+        out.emplace_back(static_cast<int>(random() % points), static_cast<int>(random() % points));
+    return out;
+}
+
+void BM_FindRouteMap(benchmark::State& state) {
+    game::RouteFinder finder(content::mapRoadPoints());
+    const auto pairs = mapQueries(finder.size());
+    std::vector<int> rota;
+    rota.reserve(finder.size());
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const auto [from, to] = pairs[i++ % pairs.size()];
+        benchmark::DoNotOptimize(finder.FindRoute(from, to, rota));
+    }
+    state.counters["points"] = static_cast<double>(finder.size());
+}
+BENCHMARK(BM_FindRouteMap)->Unit(benchmark::kMicrosecond);
+
+void BM_FindRouteMapPlainLists(benchmark::State& state) {
+    const auto points = content::mapRoadPoints();
+    boleia::testing::RotaReferencia reference(points);
+    const auto pairs = mapQueries(points.size());
+    std::vector<int> rota;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const auto [from, to] = pairs[i++ % pairs.size()];
+        benchmark::DoNotOptimize(reference.FindRoute(from, to, rota));
+    }
+}
+BENCHMARK(BM_FindRouteMapPlainLists)->Unit(benchmark::kMicrosecond)->Iterations(64);
 
 void BM_FindNearestPoint(benchmark::State& state) {
     game::RouteFinder finder(rede().points);

@@ -141,6 +141,8 @@ GpsObjects buildGps(engine::World& world, engine::GameObject& drivingPanel) {
     mapas.playerIcone = art.iconeJogador;
     mapas.icones = &billboards;
     for (GameObject* picture : art.figuras) billboards.icones.emplace_back(picture);
+    for (engine::Transform* part : art.iconeJogador->transform().children()) billboards.marcadores.emplace_back(&part->gameObject());
+    billboards.tamanhoReferencia = kZoomPadrao;  // wider than the full map opens, they keep their size on screen
 
     buildMinimap(drivingPanel.transform(), mapas, gps);
     billboards.cameraMinimapa = mapas.cameraMinimapa;

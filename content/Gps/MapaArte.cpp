@@ -183,8 +183,8 @@ void playerArrow(engine::World& world, engine::Transform& icon) {
         m.triangles = {tip, right, notch, tip, notch, left};
         return m.mesh("mapa-seta");
     };
-    drawn(world, icon, "Seta", arrow(kArrowScale, kIconsAbove + 1.f), fill);
-    drawn(world, icon, "Borda", arrow(kArrowScale * 1.3f, kIconsAbove), rim);
+    drawn(world, icon, "Seta", arrow(kArrowScale, 1.f), fill).transform().setLocalPosition({0.f, kIconsAbove, 0.f});
+    drawn(world, icon, "Borda", arrow(kArrowScale * 1.3f, 0.f), rim).transform().setLocalPosition({0.f, kIconsAbove, 0.f});
 }
 
 }  // namespace

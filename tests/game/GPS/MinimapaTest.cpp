@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/math/Rotation.h"
+#include "engine/render/Camera.h"
 #include "game/GPS/BillBoardIcones.h"
 #include "game/GPS/Minimapa.h"
 
@@ -76,6 +77,23 @@ TEST(Minimapa, TheKeyMOpensAndClosesTheFullMapAndTheIconsTurnToTheCameraShown) {
     EXPECT_TRUE(s.minimap.mapaAberto());
     s.minimap.FecharMapa();
     EXPECT_FALSE(s.minimap.mapaAberto());
+}
+
+TEST(Minimapa, IconsAndTheMarkerGrowWithAWideViewAndNeverShrink) {
+    MinimapScene s;
+    engine::GameObject& arrow = s.world.createObject("Seta", &s.icon.transform());
+    s.billboards.marcadores = {&arrow};
+    s.billboards.tamanhoReferencia = 200.f;
+    auto& view = s.bigCamera.addComponent<engine::Camera>();
+    view.setOrthographic(true);
+    s.minimap.AbrirMapa();
+    for (auto [size, grow] : {std::pair{800.f, 4.f}, {300.f, 1.5f}, {100.f, 1.f}}) {
+        SCOPED_TRACE(size);
+        view.setOrthographicSize(size);
+        s.frame();
+        EXPECT_FLOAT_EQ(s.depot.transform().localScale().x, grow);
+        EXPECT_FLOAT_EQ(arrow.transform().localScale().x, grow);
+    }
 }
 
 }  // namespace

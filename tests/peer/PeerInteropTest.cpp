@@ -95,8 +95,9 @@ TEST(PeerBytes, OurFilesAreTheBytesOfFilesWrittenFromHandDeclaredClasses) {
         auto read = readRecordLike(buildScenario(scenario), *bytes);
         EXPECT_TRUE(read && pairsSorted(describe(*read)) == pairsSorted(describe(buildScenario(scenario))))
             << seed << " does not load as the scenario" << ifMeant;
-        if (scenario != "game-removed")  // see SameContentGivesTheSameBytes
+        if (scenario != "game-removed") {  // see SameContentGivesTheSameBytes
             EXPECT_EQ(writeRecord(buildScenario(scenario)), *bytes) << seed << " is not what we write" << ifMeant;
+        }
     }
 }
 

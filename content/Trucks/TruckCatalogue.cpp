@@ -141,6 +141,7 @@ void TruckCatalogue::readTruck(JsonReader& file, int expectedId) {
     if (setup.cambio.empty()) file.fail("cambio", "has no gear");
     setup.raioRoda = file.number("raioRoda", 0.2f, 1.2f);
     setup.bitola = file.number("bitola", 1.f, 3.f);
+    setup.alturaCentroDeMassa = file.number("alturaCentroDeMassa", 0.3f, 4.f);
     setup.hasExtraWheels = file.flag("hasExtraWheels");
     int steered = 0, secondSteered = 0, driven = 0;
     file.array("eixos", kAxles, [&](JsonReader& axle, std::size_t) {
@@ -150,6 +151,7 @@ void TruckCatalogue::readTruck(JsonReader& file, int expectedId) {
         e.direcao = axle.flag("direcao");
         e.direcaoAlt = axle.flag("direcaoAlt");
         e.tracao = axle.flag("tracao");
+        if (axle.has("estabilizadora")) e.estabilizadora = axle.number("estabilizadora", 0.f, 2'000'000.f);
         steered += e.direcao;
         secondSteered += e.direcaoAlt;
         driven += e.tracao;

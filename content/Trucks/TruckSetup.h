@@ -15,6 +15,7 @@ struct EixoSetup {
     bool direcao = false;     // the steered front axle
     bool direcaoAlt = false;  // a second steered axle, turned less
     bool tracao = false;      // driven by the engine
+    float estabilizadora = 0.f;  // anti-roll bar between its wheels, N/m; 0 = none
 };
 
 struct TruckSetup {
@@ -25,6 +26,7 @@ struct TruckSetup {
     std::vector<game::Cambio> cambio;  // speed bands in km/h, torque per driven wheel in N·m
     float raioRoda = 0.f;              // m
     float bitola = 0.f;                // m between the wheel centres of an axle
+    float alturaCentroDeMassa = 0.f;   // m above the ground, loaded
     bool hasExtraWheels = false;       // an extra axle: trailers number theirs from 3
     std::vector<EixoSetup> eixos;       // in the order of the model's axle list
     engine::Color corSkin;             // default skin: base colour

@@ -40,6 +40,7 @@ constexpr float kSag = 0.15f;       // m the load presses the spring past its re
 constexpr float kDamping = 0.6f;    // share of critical damping
 constexpr float kWheelMass = 60.f;  // kg
 constexpr float kParkedBrake = 1e6f;  // N·m: the showroom model never rolls off its stand
+constexpr float kSlidingGrip = 0.7f;  // share of a tyre's grip left once it slides wide
 
 struct Axle {
     engine::WheelCollider* esquerda;
@@ -58,6 +59,7 @@ engine::WheelCollider& wheelCollider(World& world, GameObject& root, const std::
     wheel.setSpring(spring);
     wheel.setDamper(kDamping * 2.f * std::sqrt(spring * load / kGravity));
     wheel.setTargetPosition(kTarget);
+    wheel.setSlidingGrip(kSlidingGrip);
     return wheel;
 }
 
@@ -119,6 +121,8 @@ GameObject& buildTruck(World& world, const game::TruckDatabase& db, const TruckS
         const float x = setup.bitola / 2;
         Axle axle{&wheelCollider(world, root, "RodaE" + n, {-x, mountY, e.z}, setup),
                   &wheelCollider(world, root, "RodaD" + n, {x, mountY, e.z}, setup)};
+        axle.esquerda->setAntiRoll(axle.direita, e.estabilizadora);
+        axle.direita->setAntiRoll(axle.esquerda, e.estabilizadora);
         if (!drivable) {
             axle.esquerda->setBrakeTorque(kParkedBrake);
             axle.direita->setBrakeTorque(kParkedBrake);
@@ -148,10 +152,12 @@ GameObject& buildTruck(World& world, const game::TruckDatabase& db, const TruckS
 
     // Over the middle of the axles: every axle carries the same share, so springs of one
     // rate keep the body level. A pitched body would be pushed along by its own springs.
+    // Its height, the load's, decides how far the body leans in a turn and how soon it
+    // goes over.
     float meanZ = 0.f;
     for (const EixoSetup& e : setup.eixos) meanZ += e.z / static_cast<float>(setup.eixos.size());
     GameObject& com = world.createObject("COM", &root.transform());
-    com.transform().setLocalPosition({0, 0.9f, meanZ});
+    com.transform().setLocalPosition({0, setup.alturaCentroDeMassa, meanZ});
     com.addComponent<game::COM>();
 
     auto& truck = root.addComponent<game::CaminhaoMove>();

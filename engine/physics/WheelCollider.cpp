@@ -79,6 +79,13 @@ void WheelCollider::setBrakeTorque(float newtonMetres) {
 
 void WheelCollider::setForwardGrip(float coefficient) { forwardGrip_ = std::max(coefficient, 0.f); }
 void WheelCollider::setSidewaysGrip(float coefficient) { sidewaysGrip_ = std::max(coefficient, 0.f); }
+void WheelCollider::setSlidingGrip(float share) { slidingGrip_ = clamp01(share); }
+
+void WheelCollider::setAntiRoll(WheelCollider* partner, float newtonsPerMetre) {
+    antiRollPartner_ = partner == this ? nullptr : partner;
+    antiRoll_ = antiRollPartner_ ? std::max(newtonsPerMetre, 0.f) : 0.f;
+    wake();
+}
 
 float WheelCollider::rpm() const { return spin_ * 60.f / (2.f * glm::pi<float>()); }
 
@@ -98,6 +105,7 @@ void WheelCollider::onDisable() {
     if (physics_) physics_->remove(*this);
     physics_ = nullptr;
     grounded_ = false;
+    slideSpeed_ = 0.f;
 }
 
 void WheelCollider::wake() {
@@ -150,8 +158,12 @@ void WheelCollider::suspend(float dt, int groundedWheels) {
     const btVector3 up = toBt(t.up());
     const float compression = suspensionDistance_ - extension_;
     const float closing = -contactVelocity(body, under, point).dot(up);  // m/s the hub rises
-    float load = std::max(spring_ * (compression - targetPosition_ * suspensionDistance_) + damper_ * closing,
-                          0.f) * dt;
+    float force = spring_ * (compression - targetPosition_ * suspensionDistance_) + damper_ * closing;
+    if (antiRollPartner_ && antiRollPartner_->physics_) {
+        const float other = antiRollPartner_->suspensionDistance_ - antiRollPartner_->extension_;
+        force += antiRoll_ * (compression - other);
+    }
+    float load = std::max(force, 0.f) * dt;
     if (overTravel_ > 0.f) {
         const float share = std::min(massAlong(up), body_->mass() / static_cast<float>(std::max(groundedWheels, 1)));
         load += share * (std::max(closing, 0.f) + kBumpStopRecovery * overTravel_ / dt);
@@ -173,8 +185,11 @@ void WheelCollider::suspend(float dt, int groundedWheels) {
     patch_.massAcross = massAlong(side);
     patch_.drive = motorTorque_ / radius_ * dt;
     patch_.brake = brakeTorque_ / radius_ * dt;
-    patch_.reachAlong = forwardGrip_ * load;
-    patch_.reachAcross = sidewaysGrip_ * load;
+    // Past the slip peak a sliding tyre holds less, by how fast it slid last step.
+    const float s = clamp01(slideSpeed_ / kFullSlide);
+    const float grip = 1.f - (1.f - slidingGrip_) * s * s * (3.f - 2.f * s);
+    patch_.reachAlong = forwardGrip_ * grip * load;
+    patch_.reachAcross = sidewaysGrip_ * grip * load;
     // The tyre works against the velocity its contact will have once this step's gravity
     // has acted, so that a held brake, or a tyre across a slope, does not let it creep.
     btVector3 ahead = body.getGravity() * dt;
@@ -211,6 +226,13 @@ void WheelCollider::grip() {
 
 void WheelCollider::roll(float dt) {
     const float inertia = 0.5f * mass_ * radius_ * radius_;
+    slideSpeed_ = 0.f;
+    if (patch_.active && patch_.slipping) {
+        const btVector3 v = contactVelocity(*body_->body_, patch_.under, toBt(contactPoint_)) + toBt(patch_.ahead);
+        const float along = v.dot(toBt(patch_.heading)) - spin_ * radius_;
+        const float across = v.dot(toBt(patch_.side));
+        slideSpeed_ = std::sqrt(along * along + across * across);
+    }
     if (!patch_.active) {
         spin_ += motorTorque_ / inertia * dt;
         spin_ = moveTowards(spin_, 0.f, brakeTorque_ / inertia * dt);

@@ -49,6 +49,18 @@ public:
     void setForwardGrip(float coefficient);
     float sidewaysGrip() const { return sidewaysGrip_; }
     void setSidewaysGrip(float coefficient);
+    // Share of the grip left to a tyre sliding at kFullSlide m/s or faster; it falls
+    // smoothly from the full grip at the slip peak. 1 keeps the grip whatever the slide.
+    float slidingGrip() const { return slidingGrip_; }
+    void setSlidingGrip(float share);
+    static constexpr float kFullSlide = 2.f;
+    // The other wheel of the axle and the stiffness, N/m, of the bar between them: each
+    // wheel is pushed by the bar as far as its compression exceeds the other's.
+    const WheelCollider* antiRollPartner() const { return antiRollPartner_; }
+    float antiRoll() const { return antiRoll_; }
+    void setAntiRoll(WheelCollider* partner, float newtonsPerMetre);
+    // m/s the contact slid across the ground in the last step, 0 while it held.
+    float slideSpeed() const { return slideSpeed_; }
 
     bool isGrounded() const { return grounded_; }
     // Revolutions per minute, positive rolling forward.
@@ -88,6 +100,10 @@ private:
     float steerAngle_ = 0.f;
     float forwardGrip_ = 1.f;
     float sidewaysGrip_ = 1.f;
+    float slidingGrip_ = 1.f;
+    WheelCollider* antiRollPartner_ = nullptr;
+    float antiRoll_ = 0.f;
+    float slideSpeed_ = 0.f;
 
     bool grounded_ = false;
     float extension_ = 0.3f;   // metres the hub hangs below the mount

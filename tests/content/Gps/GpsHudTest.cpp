@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "content/Data/Layers.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/Cameras/Retrovisor.h"
 #include "game/GPS/GPS.h"
 #include "game/GPS/Minimapa.h"
@@ -43,6 +47,33 @@ TEST(GpsHud, OnlyTheMapCamerasDrawTheMapAndTheyDrawNothingElse) {
     EXPECT_EQ(mapCameras, 2);
     EXPECT_GE(worldCameras, 3);  // outside, in the cab, on foot
     EXPECT_EQ(game.world.find("LineRenderer", true)->layer(), content::layer::kRota);
+}
+
+// Seen from overhead, the route line (through the road points) lies over every road of
+// the map's drawing and under every icon, wherever two roads cross.
+TEST(GpsHud, TheMapsRoadsLieUnderTheRouteLineAndItsIconsOverIt) {
+    DrivingGame game;
+    const game::GPS& gps = *game.world.findObjectOfType<game::GPS>();
+    float lowest = 1e9f, highest = -1e9f;
+    for (const game::Point& p : gps.points) {
+        lowest = std::min(lowest, p.position.y);
+        highest = std::max(highest, p.position.y);
+    }
+    int roads = 0, icons = 0;
+    for (engine::Transform* part : game.object("Mapa").transform().children()) {
+        const engine::MeshRenderer* drawn = part->gameObject().getComponent<engine::MeshRenderer>();
+        if (drawn) {  // a region's roads, highways or rims
+            EXPECT_EQ(part->gameObject().layer(), content::layer::kMapa);
+            for (const engine::Vec3& v : drawn->mesh()->vertices()) EXPECT_LT(part->transformPoint(v).y, lowest - 5.f);
+            ++roads;
+            continue;
+        }
+        const engine::Transform& picture = part->child(0);  // an icon's picture
+        EXPECT_GT(picture.position().y, highest + 5.f) << part->gameObject().name();
+        ++icons;
+    }
+    EXPECT_GE(roads, 15);
+    EXPECT_GE(icons, 10);
 }
 
 TEST(GpsHud, TheMinimapOpensTheFullMapWhichCoversTheControlsUntilItIsClosed) {

@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/math/Rotation.h"
 #include "engine/render/LineRenderer.h"
+#include "game/GPS/ExemploGPS.h"
 #include "game/GPS/GPS.h"
 #include "game/GPS/RouteDrawer.h"
 
@@ -182,6 +183,21 @@ TEST(GPS, AnUnreachableDestinationWithNoEarlierRouteKeepsGuidanceOffAndSaysSo) {
     s.go({0, 0, 0}, {500, 0, 505});
     EXPECT_TRUE(s.gps.gpsAtivado);
     EXPECT_EQ(s.gps.rota, (std::vector<int>{0, 1, 2, 3}));
+}
+
+TEST(GPS, TheExampleStartsItsRouteTwoSecondsAfterItStarts) {
+    GpsScene s;
+    s.truckAt({0, 0, 0});
+    s.destination.transform().setPosition({0, 0, 200});
+    auto& example = s.world.createObject("ExemploGPS").addComponent<game::ExemploGPS>();
+    example.origem = &s.truck;
+    example.destino = &s.destination;
+    example.gps = &s.gps;
+    s.seconds(1.9f);
+    EXPECT_FALSE(s.gps.gpsAtivado);
+    s.seconds(0.2f);
+    EXPECT_TRUE(s.gps.gpsAtivado);
+    EXPECT_EQ(s.gps.rota, (std::vector<int>{0, 1, 2, 3, 4}));
 }
 
 TEST(GPS, AnEmptyNetworkGivesNoRoute) {

@@ -16,6 +16,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/UiImage.h"
 #include "game/GPS/BillBoardIcones.h"
+#include "game/GPS/DistanciaRota.h"
 #include "game/GPS/GPS.h"
 #include "game/GPS/GPSBig.h"
 #include "game/GPS/Minimapa.h"
@@ -85,6 +86,16 @@ GameObject& buildMinimap(engine::Transform& panel, game::Minimapa& mapas, game::
     ui::label(notice.transform(), "Texto", ui::fill(), "Sem rota até o destino", 30.f).raycastTarget = false;
     notice.gameObject().setActive(false);
     gps.avisoSemRota = &notice.gameObject();
+
+    engine::UiImage& pill = ui::image(frame.transform(), "Distancia", at({0.5f, 0.f}, {0.f, -36.f}, {210.f, 58.f}),
+                                      {0.05f, 0.06f, 0.07f, 0.85f});
+    pill.raycastTarget = false;
+    auto& readout = mapas.gameObject().addComponent<game::DistanciaRota>();
+    readout.gps = &gps;
+    readout.painel = &pill.gameObject();
+    readout.texto = &ui::label(pill.transform(), "Texto", ui::fill(), "", 36.f);
+    readout.texto->raycastTarget = false;
+    pill.gameObject().setActive(false);
     return frame.gameObject();
 }
 

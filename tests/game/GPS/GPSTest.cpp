@@ -3,6 +3,8 @@
 #include "engine/core/World.h"
 #include "engine/math/Rotation.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/ui/Label.h"
+#include "game/GPS/DistanciaRota.h"
 #include "game/GPS/ExemploGPS.h"
 #include "game/GPS/GPS.h"
 #include "game/GPS/RouteDrawer.h"
@@ -198,6 +200,25 @@ TEST(GPS, TheExampleStartsItsRouteTwoSecondsAfterItStarts) {
     s.seconds(0.2f);
     EXPECT_TRUE(s.gps.gpsAtivado);
     EXPECT_EQ(s.gps.rota, (std::vector<int>{0, 1, 2, 3, 4}));
+}
+
+TEST(DistanciaRota, ShowsTheDistanceLeftInMetresOrKilometresWhileGuidanceIsOn) {
+    for (auto [metres, text] : {std::pair{0.f, "0 m"}, {854.f, "850 m"}, {994.f, "990 m"}, {996.f, "1,0 km"},
+                                {2533.9f, "2,5 km"}, {12349.f, "12,3 km"}}) {
+        EXPECT_EQ(game::DistanciaRota::Formatar(metres), text) << metres;
+    }
+    GpsScene s;
+    engine::GameObject& pill = s.world.createObject("Distancia");
+    auto& readout = s.world.createObject("Leitura").addComponent<game::DistanciaRota>();
+    readout.gps = &s.gps;
+    readout.painel = &pill;
+    readout.texto = &pill.addComponent<engine::Label>();
+    s.frame();
+    EXPECT_FALSE(pill.activeSelf());
+    s.go({0, 0, -5}, {0, 0, 205});
+    s.frame();
+    EXPECT_TRUE(pill.activeSelf());
+    EXPECT_EQ(readout.texto->text, "210 m");
 }
 
 TEST(GPS, AnEmptyNetworkGivesNoRoute) {

@@ -92,6 +92,12 @@ std::string depotArgument(const engine::ScriptRunner::Args& args) {
     return {};
 }
 
+std::string sceneArgument(const engine::ScriptRunner::Args& args) {
+    if (args.size() != 1) return "scene takes the name of a main scene";
+    if (args[0] != "Menu" && args[0] != "Principal") return "scene takes Menu or Principal, not " + args[0];
+    return {};
+}
+
 }  // namespace
 
 void addGameCommands(engine::ScriptRunner& runner) {
@@ -121,22 +127,22 @@ void addGameCommands(engine::ScriptRunner& runner) {
             return Outcome::done();
         },
         depotArgument);
-    runner.addCommand("scene", [&world](const engine::ScriptRunner::Args& args) {
-        if (args.size() != 1) return Outcome::fail("scene takes the name of a main scene");
-        const std::string name = args[0];
-        if (name != "Menu" && name != "Principal")
-            return Outcome::fail("scene takes Menu or Principal, not " + name);
-        game::Loader::Load(world, name);
-        // The target counts as arrived only after the loading scene has been shown.
-        auto sawLoading = std::make_shared<bool>(false);
-        return Outcome::waitAtMost(kSceneArrivalSeconds, "scene " + name + " did not arrive",
-                                   [&world, name, sawLoading] {
-                                       const auto loaded = world.scenes().loadedScenes();
-                                       if (loaded.empty()) return false;
-                                       if (loaded.front()->name() == "Loading") *sawLoading = true;
-                                       return *sawLoading && loaded.front()->name() == name;
-                                   });
-    });
+    runner.addCommand(
+        "scene",
+        [&world](const engine::ScriptRunner::Args& args) {
+            const std::string name = args[0];
+            game::Loader::Load(world, name);
+            // The target counts as arrived only after the loading scene has been shown.
+            auto sawLoading = std::make_shared<bool>(false);
+            return Outcome::waitAtMost(kSceneArrivalSeconds, "scene " + name + " did not arrive",
+                                       [&world, name, sawLoading] {
+                                           const auto loaded = world.scenes().loadedScenes();
+                                           if (loaded.empty()) return false;
+                                           if (loaded.front()->name() == "Loading") *sawLoading = true;
+                                           return *sawLoading && loaded.front()->name() == name;
+                                       });
+        },
+        sceneArgument);
 }
 
 }  // namespace app

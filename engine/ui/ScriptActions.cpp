@@ -40,6 +40,45 @@ bool parseInt(const std::string& text, int& value) {
     return ec == std::errc() && p == end;
 }
 
+// The words each action takes, checked on every line before a script starts; the
+// actions then read them without checking again.
+std::string checkOneWidget(const char* action, const Args& args) {
+    return args.size() == 1 ? "" : std::string(action) + " takes one widget";
+}
+
+std::string checkDrag(const Args& args) {
+    float x, y;
+    return args.size() == 3 && parseFloat(args[1], x) && parseFloat(args[2], y)
+               ? ""
+               : "drag takes a widget and DX DY in reference pixels";
+}
+
+std::string checkSlider(const Args& args) {
+    float value;
+    return args.size() == 2 && parseFloat(args[1], value) ? "" : "slider takes a widget and a value";
+}
+
+std::string checkToggle(const Args& args) {
+    return args.size() == 2 && (args[1] == "on" || args[1] == "off") ? "" : "toggle takes a widget and on or off";
+}
+
+std::string checkType(const Args& args) { return args.size() >= 2 ? "" : "type takes a field and the text"; }
+
+std::string checkTouch(const Args& args) {
+    int id;
+    float x, y;
+    return args.size() == 4 && (args[0] == "begin" || args[0] == "move" || args[0] == "end") &&
+                   parseInt(args[1], id) && parseFloat(args[2], x) && parseFloat(args[3], y)
+               ? ""
+               : "touch takes begin, move or end, a finger number and X Y in reference pixels";
+}
+
+std::string checkKey(const Args& args) {
+    return args.size() == 2 && (args[1] == "down" || args[1] == "up") ? "" : "key takes a key name and down or up";
+}
+
+std::string checkScreenshot(const Args& args) { return args.size() == 1 ? "" : "screenshot takes a file name"; }
+
 // Runs each of `later` before one of the following frames, then lets the script go on
 // after one more frame.
 Outcome overFrames(World& world, std::vector<std::function<void()>> later) {
@@ -135,7 +174,6 @@ Outcome WidgetCommands::tap(GameObject& object, Vec2 at, std::function<void()> a
 }
 
 Outcome WidgetCommands::click(const Args& args) {
-    if (args.size() != 1) return Outcome::fail("click takes one widget");
     GameObject* object;
     Vec2 at;
     bool hidden;
@@ -145,7 +183,6 @@ Outcome WidgetCommands::click(const Args& args) {
 }
 
 Outcome WidgetCommands::press(const Args& args) {
-    if (args.size() != 1) return Outcome::fail("press takes one widget");
     GameObject* object;
     Vec2 at;
     bool hidden;
@@ -163,7 +200,6 @@ Outcome WidgetCommands::press(const Args& args) {
 }
 
 Outcome WidgetCommands::release(const Args& args) {
-    if (args.size() != 1) return Outcome::fail("release takes one widget");
     std::string why;
     GameObject* object = runner_.resolve(args[0], why);
     if (!object) return Outcome::fail("release: " + why);
@@ -177,8 +213,8 @@ Outcome WidgetCommands::release(const Args& args) {
 
 Outcome WidgetCommands::drag(const Args& args) {
     Vec2 delta;
-    if (args.size() != 3 || !parseFloat(args[1], delta.x) || !parseFloat(args[2], delta.y))
-        return Outcome::fail("drag takes a widget and DX DY in reference pixels");
+    parseFloat(args[1], delta.x);
+    parseFloat(args[2], delta.y);
     delta *= scale();
     std::string why;
     GameObject* object = runner_.resolve(args[0], why);
@@ -201,8 +237,8 @@ Outcome WidgetCommands::drag(const Args& args) {
 }
 
 Outcome WidgetCommands::slider(const Args& args) {
-    float value;
-    if (args.size() != 2 || !parseFloat(args[1], value)) return Outcome::fail("slider takes a widget and a value");
+    float value = 0;
+    parseFloat(args[1], value);
     GameObject* object;
     Vec2 at;
     bool hidden;
@@ -231,7 +267,6 @@ Outcome WidgetCommands::slider(const Args& args) {
 }
 
 Outcome WidgetCommands::toggle(const Args& args) {
-    if (args.size() != 2 || (args[1] != "on" && args[1] != "off")) return Outcome::fail("toggle takes a widget and on or off");
     GameObject* object;
     Vec2 at;
     bool hidden;
@@ -244,7 +279,6 @@ Outcome WidgetCommands::toggle(const Args& args) {
 }
 
 Outcome WidgetCommands::type(const Args& args) {
-    if (args.size() < 2) return Outcome::fail("type takes a field and the text");
     std::string text = args[1];
     for (std::size_t i = 2; i < args.size(); ++i) text += " " + args[i];
     text = ScriptRunner::unquote(text);
@@ -266,11 +300,11 @@ Outcome WidgetCommands::type(const Args& args) {
 }
 
 Outcome WidgetCommands::touch(const Args& args) {
-    int id;
+    int id = 0;
     Vec2 at;
-    if (args.size() != 4 || (args[0] != "begin" && args[0] != "move" && args[0] != "end") ||
-        !parseInt(args[1], id) || !parseFloat(args[2], at.x) || !parseFloat(args[3], at.y))
-        return Outcome::fail("touch takes begin, move or end, a finger number and X Y in reference pixels");
+    parseInt(args[1], id);
+    parseFloat(args[2], at.x);
+    parseFloat(args[3], at.y);
     at *= scale();
     if (args[0] == "begin") input_.press(id, at);
     if (args[0] == "move") input_.move(id, at);
@@ -279,7 +313,6 @@ Outcome WidgetCommands::touch(const Args& args) {
 }
 
 Outcome WidgetCommands::key(const Args& args) {
-    if (args.size() != 2 || (args[1] != "down" && args[1] != "up")) return Outcome::fail("key takes a key name and down or up");
     if (!input_.setKey(args[0], args[1] == "down")) return Outcome::fail("key: SDL knows no key named " + args[0]);
     return overFrames(world_, {});
 }
@@ -287,7 +320,6 @@ Outcome WidgetCommands::key(const Args& args) {
 // A folder that is not there is caught here; a write that fails later (a full disk)
 // reaches the log as an error from the window.
 Outcome WidgetCommands::screenshot(const Args& args) {
-    if (args.size() != 1) return Outcome::fail("screenshot takes a file name");
     const Renderer* renderer = world_.findModule<Renderer>();
     Window* window = renderer ? renderer->window() : nullptr;
     if (!window) return Outcome::fail("screenshot needs a window, and this run has none");
@@ -305,19 +337,23 @@ Outcome WidgetCommands::screenshot(const Args& args) {
 
 void addWidgetCommands(ScriptRunner& runner, World& world) {
     auto commands = std::make_shared<WidgetCommands>(runner, world);
-    const auto add = [&](const char* name, Outcome (WidgetCommands::*action)(const Args&)) {
-        runner.addCommand(name, [commands, action](const Args& args) { return (*commands.*action)(args); });
+    const auto add = [&](const char* name, Outcome (WidgetCommands::*action)(const Args&), ScriptRunner::Check check) {
+        runner.addCommand(
+            name, [commands, action](const Args& args) { return (*commands.*action)(args); }, std::move(check));
     };
-    add("click", &WidgetCommands::click);
-    add("press", &WidgetCommands::press);
-    add("release", &WidgetCommands::release);
-    add("drag", &WidgetCommands::drag);
-    add("slider", &WidgetCommands::slider);
-    add("toggle", &WidgetCommands::toggle);
-    add("type", &WidgetCommands::type);
-    add("touch", &WidgetCommands::touch);
-    add("key", &WidgetCommands::key);
-    add("screenshot", &WidgetCommands::screenshot);
+    const auto oneWidget = [](const char* action) {
+        return [action](const Args& args) { return checkOneWidget(action, args); };
+    };
+    add("click", &WidgetCommands::click, oneWidget("click"));
+    add("press", &WidgetCommands::press, oneWidget("press"));
+    add("release", &WidgetCommands::release, oneWidget("release"));
+    add("drag", &WidgetCommands::drag, checkDrag);
+    add("slider", &WidgetCommands::slider, checkSlider);
+    add("toggle", &WidgetCommands::toggle, checkToggle);
+    add("type", &WidgetCommands::type, checkType);
+    add("touch", &WidgetCommands::touch, checkTouch);
+    add("key", &WidgetCommands::key, checkKey);
+    add("screenshot", &WidgetCommands::screenshot, checkScreenshot);
 }
 
 }  // namespace engine

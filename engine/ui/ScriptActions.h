@@ -13,7 +13,8 @@
 //   touch begin|move|end ID X Y   finger ID at X, Y reference pixels (origin bottom-left)
 //   key NAME down|up     NAME as SDL names keys: W, Space, Escape, Left
 //   screenshot FILE      the next frame drawn, as a PNG; needs a window
-// A widget that does not exist, or is on no canvas, fails the script. A hidden widget is
+// Their words are checked before the script's first line runs. A widget that does not
+// exist, or is on no canvas, fails the script when its line is reached. A hidden widget is
 // not there for a finger: the action does nothing (and says so in the log). A disabled
 // one is pressed like any other and ignores it, as it would a player.
 namespace engine {

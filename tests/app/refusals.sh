@@ -24,6 +24,7 @@ refuse() {
 printf 'state\nexpect money != Frente\n' >"$work/bare.txt"
 printf 'state\nwait nan\n' >"$work/nan.txt"
 printf 'state\nframes inf\n' >"$work/inf.txt"
+printf 'state\nscene Mneu\n' >"$work/scene.txt"
 
 refuse 2 "script $work is a folder, not a file" --script "$work"
 refuse 2 "script /dev/zero is larger than 1 MiB" --script /dev/zero
@@ -32,4 +33,5 @@ refuse 2 "--seconds takes a number of seconds, not 'inf'" --seconds inf
 refuse 1 "$work/bare.txt:2: expect: Frente is not a value (text goes in double quotes)" --script "$work/bare.txt"
 refuse 1 "$work/nan.txt:2: wait takes a number of seconds" --script "$work/nan.txt"
 refuse 1 "$work/inf.txt:2: frames takes a whole number of frames" --script "$work/inf.txt"
+refuse 1 "$work/scene.txt:2: scene takes Menu or Principal, not Mneu" --script "$work/scene.txt"
 exit $failed

@@ -122,6 +122,12 @@ TEST_F(ScriptActionsTest, TouchesAreGivenInReferencePixelsAndKeysByName) {
     ASSERT_EQ(play_("key w up\nexpect w == false\n"), ScriptRunner::Status::Finished) << runner.failure();
 }
 
+TEST_F(ScriptActionsTest, AMistakeOnALaterLineStopsTheScriptBeforeItsFirstAction) {
+    EXPECT_EQ(play_("click Jogar\ndrag Jogar 10\n"), ScriptRunner::Status::Failed);
+    EXPECT_EQ(runner.failure(), "script:2: drag takes a widget and DX DY in reference pixels");
+    EXPECT_TRUE(heard.empty());
+}
+
 TEST_F(ScriptActionsTest, MistakesInAScriptFailItWithTheLineAndWhatIsWrong) {
     const struct {
         const char* script;

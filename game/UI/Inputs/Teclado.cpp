@@ -11,6 +11,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiImage.h"
 #include "game/UI/CanvasConfig.h"
+#include "game/UI/Inputs/Setas.h"
 #include "game/UI/Inputs/SteeringWheel.h"
 
 namespace game {
@@ -123,6 +124,11 @@ void Teclado::steering() {
     const bool left = held({"Left", "A"}), right = held({"Right", "D"});
     const float demand = static_cast<float>(right) - static_cast<float>(left);
 
+    // Keys on the arrows ramp the steering in and out, so a tap corrects gently.
+    Setas* arrows = Esquerda && Esquerda->transform().parent()
+                        ? Esquerda->transform().parent()->gameObject().getComponent<Setas>()
+                        : nullptr;
+    if (arrows && (left || right)) arrows->PorTeclas();
     const auto esquerda = centre(Esquerda.get());
     hold(esquerda_, left && esquerda.has_value(), esquerda.value_or(esquerda_.at));
     const auto direita = centre(Direita.get());

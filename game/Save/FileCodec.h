@@ -81,9 +81,12 @@ struct Dimensions<std::array<T, N>> {
 template <class T, std::size_t N>
 struct FileCodec<std::array<T, N>> {
     using Primitive = PrimitiveOf<typename Dimensions<std::array<T, N>>::Element>;
-    static std::vector<std::int32_t> lengths() {
-        std::vector<std::int32_t> out;
-        Dimensions<std::array<T, N>>::lengths(out);
+    static const std::vector<std::int32_t>& lengths() {
+        static const std::vector<std::int32_t> out = [] {
+            std::vector<std::int32_t> dimensions;
+            Dimensions<std::array<T, N>>::lengths(dimensions);
+            return dimensions;
+        }();
         return out;
     }
     static nrbf::MemberType type() {

@@ -1,7 +1,11 @@
 #include "content/Map/MapMaterials.h"
 
+#include "content/Art/Textures.h"
+
 namespace content {
 namespace {
+
+using art::Surface;
 
 std::shared_ptr<engine::Material> make(const char* name, engine::Color colour, bool emission = false) {
     auto m = std::make_shared<engine::Material>(name, colour);
@@ -9,23 +13,30 @@ std::shared_ptr<engine::Material> make(const char* name, engine::Color colour, b
     return m;
 }
 
+std::shared_ptr<engine::Material> painted(const char* name, Surface surface, engine::Color tint = engine::Color::white()) {
+    auto m = std::make_shared<engine::Material>(name, tint);
+    m->setMainTexture(art::texture(surface));
+    return m;
+}
+
 }  // namespace
 
 const MapMaterials& mapMaterials() {
     static const MapMaterials m{
-        make("terreno", engine::Color::white()),
-        make("asfalto", {0.22f, 0.22f, 0.24f, 1.f}),
-        make("acostamento", {0.34f, 0.33f, 0.32f, 1.f}),
-        make("faixaBranca", {0.93f, 0.93f, 0.90f, 1.f}),
-        make("faixaAmarela", {0.96f, 0.76f, 0.12f, 1.f}),
-        make("meioFio", {0.72f, 0.71f, 0.68f, 1.f}),
-        make("calcada", {0.62f, 0.60f, 0.57f, 1.f}),
-        make("concreto", {0.58f, 0.58f, 0.56f, 1.f}),
-        make("paredes", engine::Color::white()),
+        painted("terreno", Surface::Grass, {1.5f, 1.5f, 1.5f, 1.f}),  // the picture is green already
+        painted("asfalto", Surface::Asphalt),
+        painted("acostamento", Surface::Asphalt, {1.35f, 1.3f, 1.25f, 1.f}),
+        painted("faixaBranca", Surface::LanePaint),
+        painted("faixaAmarela", Surface::LanePaint, {1.f, 0.78f, 0.15f, 1.f}),
+        painted("meioFio", Surface::Kerb),
+        painted("calcada", Surface::Concrete, {0.92f, 0.9f, 0.86f, 1.f}),
+        painted("concreto", Surface::Concrete),
+        painted("paredes", Surface::Plaster),
+        painted("tijolo", Surface::Brick),
         make("vidro", {0.16f, 0.22f, 0.30f, 1.f}),
-        make("telhado", engine::Color::white()),
-        make("tronco", {0.36f, 0.26f, 0.17f, 1.f}),
-        make("folhas", engine::Color::white()),
+        painted("telhado", Surface::RoofTiles),
+        painted("tronco", Surface::Bark),
+        painted("folhas", Surface::Leaves),
         make("metal", {0.70f, 0.72f, 0.74f, 1.f}),
         make("placa", {0.05f, 0.42f, 0.22f, 1.f}),
         make("letreiro", {0.95f, 0.95f, 0.95f, 1.f}),

@@ -27,7 +27,7 @@ MeshBuilder& Scenery::solid(const engine::Vec3& where) { return solid_.try_empla
 void Scenery::finish(engine::World& world, engine::Transform& root, const MapMaterials& m) {
     engine::GameObject& group = world.createObject("Cenario", &root);
     const std::vector<std::shared_ptr<engine::Material>> materials{
-        m.metal, m.luz, m.concreto, m.placa, m.letreiro, m.vermelho, m.verde, m.paredes, m.vidro, m.telhado,
+        m.metal, m.luz, m.concreto, m.placa, m.letreiro, m.vermelho, m.verde, m.paredes, m.tijolo, m.vidro, m.telhado,
         m.tronco, m.folhas, m.asfalto};
     for (auto& [k, builder] : draw_) {
         if (builder.empty()) continue;

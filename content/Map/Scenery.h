@@ -19,8 +19,8 @@ namespace content {
 struct MapMaterials;
 
 enum Run : std::size_t {
-    kMetal, kLuz, kConcreto, kPlaca, kLetreiro, kVermelho, kVerde, kParedes, kVidro, kTelhado, kTronco, kFolhas,
-    kAsfalto, kRuns
+    kMetal, kLuz, kConcreto, kPlaca, kLetreiro, kVermelho, kVerde, kParedes, kTijolo, kVidro, kTelhado, kTronco,
+    kFolhas, kAsfalto, kRuns
 };
 
 class Scenery {

@@ -26,20 +26,11 @@ engine::Color jitter(std::minstd_rand& rng, const engine::Color& c, float amount
     return {std::min(c.r * k, 1.f), std::min(c.g * k, 1.f), std::min(c.b * k, 1.f), 1.f};
 }
 
-// Windows on one wall from `corner` along `along` (its length), floor by floor.
-void windows(MeshBuilder& d, const Vec3& corner, const Vec3& along, const Vec3& out, int floors, bool door) {
+// A door in the middle of the front wall from `corner` along `along`.
+void door(MeshBuilder& d, const Vec3& corner, const Vec3& along, const Vec3& out) {
     const float length = glm::length(along);
     const Vec3 u = along / length;
-    const int count = std::max(1, static_cast<int>(length / 3.5f));
-    const float gap = length / static_cast<float>(count);
-    for (int f = 0; f < floors; ++f)
-        for (int i = 0; i < count; ++i) {
-            const bool isDoor = door && f == 0 && i == count / 2;
-            const float w = isDoor ? 1.4f : 1.3f, h = isDoor ? 2.2f : 1.3f;
-            const float base = f * kFloor + (isDoor ? 0.f : 1.f);
-            const Vec3 c = corner + u * (gap * (static_cast<float>(i) + 0.5f) - w * 0.5f) + kUp * base + out * 0.04f;
-            d.face(isDoor ? kTronco : kVidro, c, kUp * h, u * w);
-        }
+    d.face(kTronco, corner + u * (length * 0.5f - 0.7f) + out * 0.04f, kUp * 2.2f, u * 1.4f);
 }
 
 }  // namespace
@@ -48,16 +39,16 @@ void building(Scenery& scenery, const Vec3& foot, const Vec3& size, float yaw, c
               const engine::Color& roof, int floors, bool gable) {
     MeshBuilder& d = scenery.draw(foot);
     const float walls = std::max(size.y, floors * kFloor);
-    d.box(kParedes, foot, {size.x, walls, size.z}, yaw, wall);
+    // Red walls are bare brick; the rest plaster, both with a window a storey.
+    const bool brick = wall.r > wall.g + 0.25f;
+    d.box(brick ? kTijolo : kParedes, foot, {size.x, walls, size.z}, yaw,
+          brick ? engine::Color{1.f, 0.95f, 0.92f, 1.f} : wall);
     scenery.solid(foot).box(0, foot, {size.x, walls + 2.f, size.z}, yaw);
     const float r = glm::radians(yaw);
     const Vec3 z{std::sin(r), 0.f, std::cos(r)}, x{z.z, 0.f, -z.x};
     const Vec3 hx = x * (size.x * 0.5f), hz = z * (size.z * 0.5f);
-    // Each wall's corner on the left seen from outside, its run to the right, its outward normal.
-    windows(d, foot + hx + hz, -x * size.x, z, floors, true);
-    windows(d, foot - hx - hz, x * size.x, -z, floors, false);
-    windows(d, foot + hx - hz, z * size.z, x, floors, false);
-    windows(d, foot - hx + hz, -z * size.z, -x, floors, false);
+    // The front wall's corner on the left seen from outside, its run to the right.
+    door(d, foot + hx + hz, -x * size.x, z);
     const Vec3 top = foot + kUp * walls;
     if (!gable) {
         d.box(kConcreto, top, {size.x + 0.3f, 0.6f, size.z + 0.3f}, yaw);

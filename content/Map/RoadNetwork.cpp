@@ -15,8 +15,8 @@ using engine::Vec3;
 namespace {
 
 constexpr float kFineStep = 1.f;         // m, spline sampling before thinning
-constexpr float kMaxSampleGap = 16.f;    // m, longest straight stretch between kept samples
-constexpr float kMaxTurn = 0.03f;        // rad of heading change between kept samples
+constexpr float kMaxSampleGap = 24.f;    // m, longest straight stretch between kept samples
+constexpr float kMaxTurn = 0.045f;       // rad of heading change between kept samples
 constexpr float kPointSpacing = 30.f;    // m, GPS points along a chain
 constexpr float kLaneSpacing = 12.f;     // m, traffic waypoints along a lane
 constexpr int kSpawnEvery = 15;          // waypoints between traffic spawn points

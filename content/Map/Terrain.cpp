@@ -19,8 +19,8 @@ using engine::Vec3;
 
 namespace {
 
-constexpr float kCell = 12.5f;       // m, terrain grid
-constexpr int kChunkCells = 20;      // cells a chunk side
+constexpr float kCell = 16.f;        // m, terrain grid
+constexpr int kChunkCells = 16;      // cells a chunk side
 constexpr float kRidgeHeight = 70.f;  // m, the mountains where the map ends
 constexpr float kRidgeWidth = 160.f;  // m, from the edge to their top
 constexpr float kWallHeight = 400.f;  // m

@@ -23,7 +23,7 @@ std::shared_ptr<engine::Material> painted(const char* name, Surface surface, eng
 
 const MapMaterials& mapMaterials() {
     static const MapMaterials m{
-        painted("terreno", Surface::Grass, {1.5f, 1.5f, 1.5f, 1.f}),  // the picture is green already
+        painted("terreno", Surface::Grass),
         painted("asfalto", Surface::Asphalt),
         painted("acostamento", Surface::Asphalt, {1.35f, 1.3f, 1.25f, 1.f}),
         painted("faixaBranca", Surface::LanePaint),

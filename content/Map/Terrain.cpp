@@ -24,6 +24,7 @@ constexpr int kChunkCells = 16;      // cells a chunk side
 constexpr float kRidgeHeight = 70.f;  // m, the mountains where the map ends
 constexpr float kRidgeWidth = 160.f;  // m, from the edge to their top
 constexpr float kWallHeight = 400.f;  // m
+const Vec3 kGrassPicture{0.32f, 0.47f, 0.21f};  // the grass picture's mean colour
 
 float smooth(float e0, float e1, float x) {
     const float t = std::clamp((x - e0) / (e1 - e0), 0.f, 1.f);
@@ -70,7 +71,10 @@ engine::Color landColour(const std::vector<RegionData>& regions, float x, float 
     const float patch = 0.5f + 0.5f * std::sin(x / 37.f + std::sin(z / 53.f) * 2.f) * std::sin(z / 41.f + 0.4f);
     const float bare = std::clamp(slope * 2.2f - 0.25f, 0.f, 1.f) * 0.8f + patch * 0.25f;
     const Vec3 c = glm::mix(grass * (0.9f + 0.2f * patch), earth, std::clamp(bare, 0.f, 1.f));
-    return {c.x, c.y, c.z, 1.f};
+    // The land is drawn on the grass picture, which is green already: the tint is the
+    // region's colour over the picture's own, so dry yellow land shows yellow.
+    const Vec3 tint = c / kGrassPicture;
+    return {tint.x, tint.y, tint.z, 1.f};
 }
 
 void buildTerrain(engine::World& world, engine::Transform& root, const RoadNetwork& map, int region,

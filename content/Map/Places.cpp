@@ -5,6 +5,7 @@
 #include "content/Map/MapMaterials.h"
 #include "content/Map/RoadNetwork.h"
 #include "content/Map/Scenery.h"
+#include "content/Map/SignText.h"
 #include "content/Map/Town.h"
 #include "engine/core/World.h"
 #include "engine/math/Rotation.h"
@@ -45,14 +46,16 @@ void slab(engine::World& world, engine::Transform& parent, const Vec3& centre, c
     scenery.draw(centre).orientedBox(run, centre + kUp * (top - size.y * 0.5f), f.right, kUp, f.fwd, size);
 }
 
-void sign(Scenery& scenery, const Vec3& foot, const Frame& facing, float width) {
+// A direction sign on two posts, read by those driving along `facing.fwd`.
+void sign(engine::World& world, engine::Transform& parent, Scenery& scenery, const Vec3& foot, const Frame& facing,
+          float width, const std::vector<std::string>& lines) {
     MeshBuilder& d = scenery.draw(foot);
     const Vec3 side = facing.right * (width * 0.5f - 0.2f);
     d.cylinder(kMetal, foot + side, 0.08f, 3.6f, 6);
     d.cylinder(kMetal, foot - side, 0.08f, 3.6f, 6);
     const Vec3 board = foot + kUp * 3.f;
     d.orientedBox(kPlaca, board, facing.right, kUp, facing.fwd, {width, 1.4f, 0.08f});
-    d.orientedBox(kLetreiro, board - facing.fwd * 0.05f, facing.right, kUp, facing.fwd, {width - 0.5f, 0.12f, 0.02f});
+    signBoard(world, parent, board - facing.fwd * 0.04f, -facing.fwd, {width - 0.2f, 1.3f}, lines);
     scenery.solid(foot).box(0, foot + side, {0.2f, 3.6f, 0.2f}, 0.f);
     scenery.solid(foot).box(0, foot - side, {0.2f, 3.6f, 0.2f}, 0.f);
 }
@@ -81,8 +84,7 @@ engine::GameObject& buildDepot(engine::World& world, engine::Transform& root, co
         paint.orientedBox(kLetreiro, bay + f.right * 2.2f, f.right, kUp, f.fwd, {0.15f, 0.02f, 16.f});
     }
     // The sign at the gate with the city's name, facing arriving trucks.
-    sign(scenery, entrance - f.fwd * 6.f + f.right * 10.f, Frame(depot.rumo), 6.f);
-    (void)city;  // the name goes on the board once signs carry lettering
+    sign(world, object.transform(), scenery, entrance - f.fwd * 6.f + f.right * 10.f, f, 6.f, {"Transportadora", city});
     (void)m;
     return object;
 }
@@ -119,6 +121,11 @@ engine::GameObject& buildStation(engine::World& world, engine::Transform& root, 
              station.rumo - 90.f, {0.95f, 0.93f, 0.88f, 1.f}, {0.80f, 0.15f, 0.12f, 1.f}, 1, false);
     (void)m;
     return object;
+}
+
+void directionSign(engine::World& world, engine::Transform& parent, Scenery& scenery, const Vec3& foot, float yaw,
+                   const std::vector<std::string>& lines) {
+    sign(world, parent, scenery, foot, Frame(yaw), 5.f, lines);
 }
 
 engine::GameObject& buildExit(engine::World& world, engine::Transform& root, const ExitPlace& exit) {

@@ -2,6 +2,9 @@
 // The places on the roads: carrier depots, filling stations and the exits at the
 // borders, each one object with its trigger volume, built from the network's places.
 #include <string>
+#include <vector>
+
+#include "engine/math/Types.h"
 
 namespace engine {
 class GameObject;
@@ -25,6 +28,9 @@ engine::GameObject& buildDepot(engine::World& world, engine::Transform& root, co
 // "Posto<n>": the trigger over the pumps on the object, the forecourt, canopy and shop.
 engine::GameObject& buildStation(engine::World& world, engine::Transform& root, const StationPlace& station,
                                  const MapMaterials& materials, Scenery& scenery);
+// A green direction sign on posts at `foot`, read by those driving towards `yaw` degrees.
+void directionSign(engine::World& world, engine::Transform& parent, Scenery& scenery, const engine::Vec3& foot,
+                   float yaw, const std::vector<std::string>& lines);
 // "Saida<index>": the trigger across the border zone, with its Exit.
 engine::GameObject& buildExit(engine::World& world, engine::Transform& root, const ExitPlace& exit);
 

@@ -39,21 +39,20 @@ void lights(const RoadNetwork& map, int region, Scenery& scenery) {
     }
 }
 
-// Before each border, a sign for the road ahead.
-void exitSigns(const RoadNetwork& map, int region, Scenery& scenery) {
+// Before each border, a sign naming the cities of the region ahead.
+void exitSigns(engine::World& world, engine::Transform& parent, const RoadNetwork& map, int region,
+               const std::vector<std::string>& cities, Scenery& scenery) {
     for (const ExitPlace& exit : map.exits()) {
         if (exit.regiao != region) continue;
         const Node& node = map.nodes()[static_cast<std::size_t>(exit.no)];
         const Road& road = map.roads()[static_cast<std::size_t>(node.estradas.front())];
         const float y = glm::radians(exit.rumo);
         const Vec3 out{std::sin(y), 0.f, std::cos(y)}, right{out.z, 0.f, -out.x};
+        std::vector<std::string> lines;
+        for (const DepotPlace& depot : map.depots())
+            if (depot.regiao == map.regionIndex(exit.proxima)) lines.push_back(cities.at(static_cast<std::size_t>(depot.id - 1)));
         const Vec3 foot = node.posicao() - out * 160.f + right * (road.perfil.meiaLargura() + 2.5f);
-        MeshBuilder& d = scenery.draw(foot);
-        d.cylinder(kMetal, foot - out * 0.f + right * 1.8f, 0.09f, 4.f, 6);
-        d.cylinder(kMetal, foot - right * 1.8f, 0.09f, 4.f, 6);
-        d.orientedBox(kPlaca, foot + kUp * 3.4f, right, kUp, out, {4.4f, 1.8f, 0.08f});
-        d.orientedBox(kLetreiro, foot + kUp * 3.4f - out * 0.05f, right, kUp, out, {3.8f, 0.12f, 0.02f});
-        scenery.solid(foot).box(0, foot, {4.f, 4.f, 0.3f}, exit.rumo);
+        directionSign(world, parent, scenery, foot, exit.rumo, lines);
     }
 }
 
@@ -85,7 +84,6 @@ void buildRegion(engine::World& world, const RoadNetwork& map, int region, const
     buildTowns(map, region, scenery);
     buildVegetation(map, region, scenery);
     lights(map, region, scenery);
-    exitSigns(map, region, scenery);
 
     engine::GameObject& places = world.createObject("Lugares", &root.transform());
     for (const DepotPlace& depot : map.depots())
@@ -95,6 +93,7 @@ void buildRegion(engine::World& world, const RoadNetwork& map, int region, const
         if (station.regiao == region) buildStation(world, places.transform(), station, materials, scenery);
     for (const ExitPlace& exit : map.exits())
         if (exit.regiao == region) buildExit(world, places.transform(), exit);
+    exitSigns(world, places.transform(), map, region, cities, scenery);
 
     scenery.finish(world, root.transform(), materials);
 }

@@ -17,8 +17,10 @@ TEST(SignText, CityNamesAreLetteredInCapitalsWithTheirAccents) {
     const auto mixed = content::signTexture({"Baía Azul"});
     const auto capitals = content::signTexture({"BAÍA AZUL"});
     EXPECT_EQ(mixed->image().rgba, capitals->image().rgba);
-    // The accent is lettered, not left blank: it has more white than the bare letter.
-    EXPECT_GT(whitePixels(content::signTexture({"Í"})->image()), whitePixels(content::signTexture({"I"})->image()));
+    // The accented letter is lettered, as itself: neither blank nor the bare letter.
+    const auto accented = content::signTexture({"Í"})->image();
+    EXPECT_NE(accented.rgba, content::signTexture({"I"})->image().rgba);
+    EXPECT_GT(whitePixels(accented), whitePixels(content::signTexture({" "})->image()));
     // Every letter of every line is painted: the board grows with the longest line and
     // each further line adds its own row.
     const auto one = content::signTexture({"Vila Rubra"});

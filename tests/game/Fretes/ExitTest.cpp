@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/Fretes/Exit.h"
+#include "game/Fretes/ForaDoMapa.h"
 #include "game/Manager/GameManager.h"
 #include "game/Manager/LastPos.h"
 #include "game/Trucks/CaminhaoMove.h"
@@ -45,7 +46,9 @@ struct Crossing {
         truck.truckComplete = &truckTemplate;
         for (int region = 3; region <= 7; ++region)
             world.scenes().registerScene("Regiao" + std::to_string(region), region, [this, region](engine::World& w) {
-                w.createObject("Regiao" + std::to_string(region));
+                auto& guard = w.createObject("Regiao" + std::to_string(region)).addComponent<game::ForaDoMapa>();
+                guard.pontos = {{10.f, 2.f, 0.f}, {100.f, 3.f, 50.f}};
+                guard.rumos = {90.f, 45.f};
                 for (const ExitSpec& spec : exits[region]) {
                     engine::GameObject& gate = w.createObject("Saida" + std::to_string(static_cast<int>(spec.next)));
                     gate.transform().setPosition({spec.x, 1.f, 0.f});
@@ -125,7 +128,7 @@ TEST(Exit, CrossingLoadsTheRegionAheadUnloadsThisOneAndTheNextStartLoadsTheNewOn
 TEST(Exit, ASecondExitEnteredWhileAChangeRunsIsIgnored) {
     boleia::testing::TempDataFolder folder;
     // Two exits overlap: the truck meets both in the same physics step.
-    Crossing scene({{6, {{ScenesMap::Azul_5, 50.f}, {ScenesMap::Amarela_3, 51.f}}}});
+    Crossing scene({{6, {{ScenesMap::Azul_5, 50.f}, {ScenesMap::Amarela_3, 50.f}}}});
     scene.driveTo(60.f);
     EXPECT_EQ(scene.scenes(), (std::vector<std::string>{"Principal", "Regiao7"}));
     EXPECT_EQ(scene.manager().partsData.lastSceneMap, 7);
@@ -148,6 +151,24 @@ TEST(Exit, OnlyThePlayersTruckCrosses) {
         scene.frames(1);
     }
     EXPECT_EQ(scene.scenes(), (std::vector<std::string>{"Principal", "Regiao6"}));
+}
+
+TEST(ForaDoMapa, ATruckFallenBelowTheWorldIsPutBackAtRestOnTheNearestRoadPoint) {
+    boleia::testing::TempDataFolder folder;
+    Crossing scene({});
+    auto* body = scene.manager().currentCaminhaoMove->gameObject().getComponent<engine::Rigidbody>();
+    // Still above the limit: left alone.
+    scene.body().setPosition({90.f, -49.f, 40.f});
+    scene.frames(2);
+    EXPECT_NEAR(scene.body().position().y, -49.f, 1e-3f);
+    scene.body().setPosition({90.f, -51.f, 40.f});
+    scene.frames(2);
+    const Vec3 at = scene.body().position();
+    EXPECT_NEAR(at.x, 100.f, 1e-3f);
+    EXPECT_NEAR(at.y, 4.f, 1e-3f);  // a metre above the point
+    EXPECT_NEAR(at.z, 50.f, 1e-3f);
+    EXPECT_NEAR(scene.body().eulerAngles().y, 45.f, 0.1f);
+    EXPECT_LT(glm::length(body->velocity()), 1e-3f);
 }
 
 }  // namespace

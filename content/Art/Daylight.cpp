@@ -12,7 +12,7 @@ void lightTheDay(engine::Renderer& renderer, engine::Light& sun) {
     sun.setShadows(engine::LightShadows::Soft);
     // Shadowed sides keep the skylight: dark enough to read the shape, never black.
     sun.setShadowStrength(0.85f);
-    renderer.setAmbientLight({0.30f, 0.36f, 0.46f, 1.f});
+    renderer.setAmbientLight({0.30f, 0.33f, 0.38f, 1.f});
     engine::Sky& sky = renderer.sky();
     sky.zenith = {0.10f, 0.25f, 0.62f, 1.f};
     sky.horizon = {0.56f, 0.68f, 0.84f, 1.f};

@@ -40,8 +40,9 @@ using engine::Vec2;
 using ui::at;
 namespace palette = ui::palette;
 
-constexpr Color kButton{0.12f, 0.15f, 0.20f, 0.78f};
+constexpr Color kButton{0.10f, 0.13f, 0.18f, 0.74f};
 constexpr Color kRed{0.80f, 0.18f, 0.16f, 0.92f};
+constexpr Color kBacking{0.04f, 0.06f, 0.09f, 0.6f};  // behind texts over the world
 constexpr Color kPedal{0.30f, 0.32f, 0.36f, 0.9f};
 
 std::shared_ptr<const engine::AudioClip> clip(std::string_view name) { return sounds().get(name); }
@@ -56,6 +57,7 @@ GameObject& panel(engine::Transform& parent, const std::string& name, bool shown
 GameObject& holdButton(engine::Transform& parent, const std::string& name, const ui::Place& place,
                        const std::string& caption, Color color, std::function<void()> down, std::function<void()> up) {
     engine::UiImage& face = ui::image(parent, name, place, color);
+    ui::roundFace(face, std::min(place.size.x, place.size.y) * 0.2f);
     auto& events = face.gameObject().addComponent<engine::PointerEvents>();
     events.onDown.addListener([down](const engine::PointerEvent&) { down(); });
     events.onUp.addListener([up](const engine::PointerEvent&) { up(); });
@@ -63,10 +65,28 @@ GameObject& holdButton(engine::Transform& parent, const std::string& name, const
     return face.gameObject();
 }
 
+// A symbol on a widget over its caption; a caption that is itself a symbol ("<", "II")
+// gives way to the drawn one and stays, unshown, as the widget's text.
+void withIcon(GameObject& widget, ui::Icon symbol, bool alone = false) {
+    auto& face = *widget.getComponent<engine::UiImage>();
+    ui::icon(face, ui::iconSprite(symbol), alone);
+    if (!alone) return;
+    for (engine::Transform* child : widget.transform().children())
+        if (auto* caption = child->gameObject().getComponent<engine::Label>()) caption->setEnabled(false);
+}
+
+// A rounded, see-through backing for text over the world.
+void backing(engine::Transform& parent, const std::string& name, const ui::Place& place) {
+    engine::UiImage& face = ui::image(parent, name, place, kBacking);
+    ui::roundFace(face, std::min(place.size.x, place.size.y) * 0.3f);
+    face.raycastTarget = false;
+}
+
 // The older pedal layout, one in each steering scheme: a slider pressed and held, that
 // springs back on release. Hidden until the HUD picks this layout.
 GameObject& pedal(engine::Transform& group, game::CanvasConfig& hud) {
     engine::UiImage& track = ui::image(group, "Acelerador", at({1.f, 0.f}, {-140, 300}, {150, 420}), kPedal);
+    ui::roundFace(track, 30.f);
     auto& slider = track.gameObject().addComponent<engine::Slider>();
     slider.direction = engine::Slider::Direction::BottomToTop;
     engine::UiImage& fill = ui::image(track.transform(), "Preenchimento", ui::fill(8.f), palette::green);
@@ -126,7 +146,7 @@ GameObject& rightMirror(engine::Transform& main) {
     view.transform().setLocalScale({-1.f, 1.f, 1.f});
     GameObject& eye = main.gameObject().world().createObject("CameraRetrovisor");
     auto& camera = eye.addComponent<engine::Camera>();
-    camera.setBackgroundColor({0.55f, 0.72f, 0.90f, 1.f});
+    art::showSky(camera);
     camera.setEnabled(false);
     auto& mirror = frame.gameObject().addComponent<game::Retrovisor>();
     mirror.camera = &camera;
@@ -142,10 +162,14 @@ void buildDrivingPanel(game::CanvasConfig& hud, engine::Transform& canvasMain) {
     GameObject& main = panel(canvasMain, "Main", true);
     engine::Transform& m = main.transform();
     hud.Main = &main;
+    backing(m, "FundoVelocidade", at({0.5f, 1.f}, {0, -68}, {640, 96}));
     hud.Velocidade = &ui::label(m, "Velocidade", at({0.5f, 1.f}, {0, -70}, {1000, 90}), "", 60.f);
 
+    backing(m, "FundoCombustivel", at({0.f, 1.f}, {190, -74}, {360, 110}));
     ui::label(m, "Combustivel", at({0.f, 1.f}, {190, -50}, {320, 44}), "Combustível", 30.f);
-    engine::Transform& tank = ui::image(m, "Tanque", at({0.f, 1.f}, {190, -95}, {320, 34}), kPedal).transform();
+    engine::UiImage& tankFace = ui::image(m, "Tanque", at({0.f, 1.f}, {190, -95}, {320, 34}), kPedal);
+    ui::roundFace(tankFace, 12.f);
+    engine::Transform& tank = tankFace.transform();
     engine::UiImage& gauge = ui::image(tank, "TanqueCombustivel", ui::fill(4.f), palette::amber);
     gauge.fillMethod = engine::FillMethod::Horizontal;
     gauge.raycastTarget = false;
@@ -155,34 +179,53 @@ void buildDrivingPanel(game::CanvasConfig& hud, engine::Transform& canvasMain) {
                                               kRed, [&hud] { hud.EngineStart(); });
     hud.BotaoEngine = engineButton.getComponent<engine::UiImage>();
     hud.BotaoEngine->sprite = ui::discSprite();
-    ui::button(m, "TrocarCam", at({1.f, 1.f}, {-140, -420}, {190, 100}), "Câmera", kButton, [&hud] { hud.TrocarCam(); });
-    ui::button(m, "Pausar", at({1.f, 1.f}, {-90, -70}, {120, 100}), "II", kButton, [&hud] { hud.Pausar(true); });
-    ui::button(m, "SairVeiculo", at({1.f, 1.f}, {-380, -70}, {200, 100}), "Sair", kButton, [&hud] { hud.SairVeiculo(); });
-    ui::button(m, "Resetar", at({0.f, 1.f}, {130, -250}, {220, 90}), "Desvirar", kButton,
-               [] { if (auto* gm = game::GameManager::instance.get()) gm->Resetar(); });
-    ui::button(m, "ChamarReboque", at({0.f, 1.f}, {130, -360}, {220, 90}), "Reboque", kButton,
-               [] { if (auto* gm = game::GameManager::instance.get()) gm->ChamarReboque(); });
+    hud.BotaoEngine->sliceBorder = 0.f;  // a disc, not a rounded box
+    engineButton.transform().find("Contorno")->gameObject().getComponent<engine::UiImage>()->sprite = ui::ringSprite();
+    engineButton.transform().find("Contorno")->gameObject().getComponent<engine::UiImage>()->sliceBorder = 0.f;
+    withIcon(engineButton.gameObject(), ui::Icon::Engine);
+    withIcon(ui::button(m, "TrocarCam", at({1.f, 1.f}, {-140, -420}, {200, 135}), "Câmera", kButton,
+                        [&hud] { hud.TrocarCam(); }).gameObject(), ui::Icon::Camera);
+    withIcon(ui::button(m, "Pausar", at({1.f, 1.f}, {-90, -80}, {135, 135}), "II", kButton,
+                        [&hud] { hud.Pausar(true); }).gameObject(), ui::Icon::Pause, true);
+    withIcon(ui::button(m, "SairVeiculo", at({1.f, 1.f}, {-290, -80}, {200, 135}), "Sair", kButton,
+                        [&hud] { hud.SairVeiculo(); }).gameObject(), ui::Icon::Leave);
+    withIcon(ui::button(m, "Resetar", at({0.f, 1.f}, {130, -270}, {220, 135}), "Desvirar", kButton,
+                        [] { if (auto* gm = game::GameManager::instance.get()) gm->Resetar(); }).gameObject(),
+             ui::Icon::Unstick);
+    withIcon(ui::button(m, "ChamarReboque", at({0.f, 1.f}, {130, -420}, {220, 135}), "Reboque", kButton,
+                        [] { if (auto* gm = game::GameManager::instance.get()) gm->ChamarReboque(); }).gameObject(),
+             ui::Icon::Tow);
 
-    hud.SetaE = &ui::button(m, "SetaE", at({0.5f, 1.f}, {-170, -170}, {130, 80}), "<", kButton, [&hud] { hud.LuzSetas(-1); });
-    hud.SetaOff = &ui::button(m, "SetaOff", at({0.5f, 1.f}, {0, -170}, {130, 80}), "o", kButton, [&hud] { hud.LuzSetas(0); });
-    hud.SetaD = &ui::button(m, "SetaD", at({0.5f, 1.f}, {170, -170}, {130, 80}), ">", kButton, [&hud] { hud.LuzSetas(1); });
+    hud.SetaE = &ui::button(m, "SetaE", at({0.5f, 1.f}, {-180, -190}, {150, 135}), "<", kButton, [&hud] { hud.LuzSetas(-1); });
+    hud.SetaOff = &ui::button(m, "SetaOff", at({0.5f, 1.f}, {0, -190}, {150, 135}), "o", kButton, [&hud] { hud.LuzSetas(0); });
+    hud.SetaD = &ui::button(m, "SetaD", at({0.5f, 1.f}, {180, -190}, {150, 135}), ">", kButton, [&hud] { hud.LuzSetas(1); });
+    withIcon(hud.SetaE->gameObject(), ui::Icon::Left, true);
+    withIcon(hud.SetaOff->gameObject(), ui::Icon::SignalsOff, true);
+    withIcon(hud.SetaD->gameObject(), ui::Icon::Right, true);
 
-    engine::UiImage& lever = ui::image(m, "Marchas", at({1.f, 0.f}, {-620, 260}, {110, 330}), kPedal);
+    engine::UiImage& lever = ui::image(m, "Marchas", at({1.f, 0.f}, {-565, 260}, {135, 330}), kPedal);
+    ui::roundFace(lever, 40.f);
     auto& gears = lever.gameObject().addComponent<engine::Slider>();
     gears.direction = engine::Slider::Direction::BottomToTop;
     gears.setRange(0.f, 2.f);
     gears.setWholeNumbers(true);
     gears.setValueWithoutNotify(1.f);
-    engine::UiImage& knob = ui::image(lever.transform(), "Alavanca", at({0.5f, 0.5f}, {0, 0}, {100, 90}), palette::amber);
+    // The knob travels inside the track: its centre stops half a knob short of each end.
+    constexpr float kKnob = 90.f;
+    GameObject& travel = ui::element(lever.transform(), "Curso",
+                                     {{0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, -kKnob - 12.f}, {0.5f, 0.5f}});
+    engine::UiImage& knob = ui::image(travel.transform(), "Alavanca", at({0.5f, 0.5f}, {0, 0}, {115, kKnob}), palette::amber);
+    ui::roundFace(knob, 30.f);
     knob.raycastTarget = false;
     gears.setHandle(knob.getComponent<engine::RectTransform>());
     for (auto [text, y] : {std::pair{"F", -130.f}, {"N", 0.f}, {"R", 130.f}})
-        ui::label(lever.transform(), std::string("Marcha") + text, at({0.f, 0.5f}, {-45, y}, {60, 60}), text, 40.f);
+        ui::label(lever.transform(), std::string("Marcha") + text, at({0.f, 0.5f}, {-30, y}, {50, 60}), text, 40.f);
     gears.onValueChanged.addListener(hud, [&hud](float) { hud.TrocarMarcha(); });
     hud.Marchas = &gears;
 
-    holdButton(m, "Freio", at({1.f, 0.f}, {-380, 200}, {220, 240}), "Freio", kRed, [&hud] { hud.Freio(true); },
-               [&hud] { hud.Freio(false); });
+    withIcon(holdButton(m, "Freio", at({1.f, 0.f}, {-380, 200}, {220, 240}), "Freio", kRed, [&hud] { hud.Freio(true); },
+                        [&hud] { hud.Freio(false); }),
+             ui::Icon::Brake);
 
     hud.RetrovisorD = &rightMirror(m);
     hud.AcelNovos = {&pedalButtons(m, hud)};
@@ -200,10 +243,12 @@ void buildDrivingPanel(game::CanvasConfig& hud, engine::Transform& canvasMain) {
 
     GameObject& arrowGroup = panel(m, "Setas", false);
     auto& arrows = arrowGroup.addComponent<game::Setas>();
-    holdButton(arrowGroup.transform(), "Esquerda", at({0.f, 0.f}, {170, 210}, {230, 230}), "<", kButton,
-               [&arrows] { arrows.ComandosX(-1.f); }, [&arrows] { arrows.ComandosX(0.f); });
-    holdButton(arrowGroup.transform(), "Direita", at({0.f, 0.f}, {440, 210}, {230, 230}), ">", kButton,
-               [&arrows] { arrows.ComandosX(1.f); }, [&arrows] { arrows.ComandosX(0.f); });
+    withIcon(holdButton(arrowGroup.transform(), "Esquerda", at({0.f, 0.f}, {170, 210}, {230, 230}), "<", kButton,
+                        [&arrows] { arrows.ComandosX(-1.f); }, [&arrows] { arrows.ComandosX(0.f); }),
+             ui::Icon::Left, true);
+    withIcon(holdButton(arrowGroup.transform(), "Direita", at({0.f, 0.f}, {440, 210}, {230, 230}), ">", kButton,
+                        [&arrows] { arrows.ComandosX(1.f); }, [&arrows] { arrows.ComandosX(0.f); }),
+             ui::Icon::Right, true);
     hud.AcelAntigos.emplace_back(&pedal(arrowGroup.transform(), hud));
     hud.Setas = &arrowGroup;
 
@@ -221,9 +266,9 @@ void buildPausePanel(game::CanvasConfig& hud, engine::Transform& canvasMain) {
     hud.ShowLastPos = &infoLabel(pause.transform(), "ShowLastPos", 180);
     hud.ShowPrice = &infoLabel(pause.transform(), "ShowPrice", 100);
     hud.ShowDestiny = &infoLabel(pause.transform(), "ShowDestiny", 20);
-    ui::button(pause.transform(), "Continuar", at({0.5f, 0.5f}, {-230, -180}, {400, 120}), "Continuar", palette::green,
+    ui::button(pause.transform(), "Continuar", at({0.5f, 0.5f}, {-230, -180}, {400, 135}), "Continuar", palette::green,
                [&hud] { hud.Pausar(false); });
-    ui::button(pause.transform(), "MenuInicial", at({0.5f, 0.5f}, {230, -180}, {400, 120}), "Menu inicial", kButton,
+    ui::button(pause.transform(), "MenuInicial", at({0.5f, 0.5f}, {230, -180}, {400, 135}), "Menu inicial", kButton,
                [&hud] { hud.MenuInicial(); });
     hud.Pause = &pause;
 }
@@ -234,7 +279,7 @@ void buildFuelPanel(game::CanvasConfig& hud, engine::Transform& canvasMain) {
     ui::label(empty.transform(), "Titulo", at({0.5f, 0.5f}, {0, 200}, {1400, 120}), "Sem combustível!", 90.f);
     ui::label(empty.transform(), "Texto", at({0.5f, 0.5f}, {0, 80}, {1400, 70}),
               "Chame o reboque para voltar ao último depósito", 44.f);
-    ui::button(empty.transform(), "ChamarReboqueCombustivel", at({0.5f, 0.5f}, {0, -120}, {800, 130}),
+    ui::button(empty.transform(), "ChamarReboqueCombustivel", at({0.5f, 0.5f}, {0, -120}, {800, 135}),
                "Reboque com combustível (3000)", palette::amber,
                [] { if (auto* gm = game::GameManager::instance.get()) gm->ChamarReboqueCombustivel(true); });
     hud.AvisoCombustivel = &empty;
@@ -258,8 +303,9 @@ void buildOnFootPanel(game::CanvasConfig& hud, engine::GameObject& root) {
                [&hud] { hud.VirtualJumpInput(false); });
     holdButton(c, "Correr", at({1.f, 0.f}, {-420, 180}, {200, 160}), "Correr", kButton,
                [&hud] { hud.VirtualSprintInput(true); }, [&hud] { hud.VirtualSprintInput(false); });
-    engine::Button& enter = ui::button(c, "EntrarVeiculo", at({1.f, 0.f}, {-300, 480}, {320, 120}), "Entrar",
+    engine::Button& enter = ui::button(c, "EntrarVeiculo", at({1.f, 0.f}, {-300, 480}, {320, 135}), "Entrar",
                                        palette::green, [&hud] { hud.EntrarVeiculo(); });
+    withIcon(enter.gameObject(), ui::Icon::Enter);
     enter.gameObject().setActive(false);
     hud.botaoEntrar = &enter.gameObject();
     hud.canvasJogador = &canvas;

@@ -19,7 +19,9 @@ void buildLoadingScene(engine::World& world) {
 }
 
 void buildLoadingLook(engine::Transform& canvas) {
-    ui::image(canvas, "Imagem", ui::fill(), engine::Color::white()).sprite = loadingPicture();
+    engine::UiImage& picture = ui::image(canvas, "Imagem", ui::fill(), engine::Color::white());
+    picture.sprite = loadingPicture();
+    picture.keepAspect = true;  // cropped, never stretched, on any screen shape
     engine::Transform& band =
         ui::image(canvas, "Faixa", {{0.f, 0.f}, {1.f, 0.f}, {0.f, 0.f}, {0.f, 190.f}, {0.5f, 0.f}},
                   ui::palette::panel)

@@ -21,6 +21,9 @@ public:
     float fontSize = 32.f;  // reference pixels
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool richText = true;
+    // A rim of this colour round every letter, so the text reads on any background;
+    // none while its alpha is 0.
+    Color outline = Color::clear();
 
     // The text as it draws, in runs of one colour.
     std::vector<TextRun> runs() const;

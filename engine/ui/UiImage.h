@@ -17,6 +17,12 @@ public:
     std::shared_ptr<const Texture> sprite;
     FillMethod fillMethod = FillMethod::None;
     float fillAmount = 1.f;  // 0..1 of the fill
+    // Reference pixels of each edge drawn from the picture's outer quarter unstretched
+    // (rounded corners stay round on any size); 0 stretches the whole picture.
+    float sliceBorder = 0.f;
+    // Crops the picture's sides, or its top and bottom, so it fills the rectangle
+    // without stretching.
+    bool keepAspect = false;
 
     void paint(UiPainter& painter, const Placement& placement) override;
 };

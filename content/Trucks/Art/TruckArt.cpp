@@ -33,7 +33,7 @@ void painel(World& w, Transform& c, const game::TruckDatabase& db, const ArtMate
     caixa(w, c, "Encosto", {-0.55f, 2.45f, 0.4f}, {0.6f, 0.7f, 0.15f}, db.CorInterior);
     caixa(w, c, "Banco", {0.55f, 2.0f, 0.7f}, {0.6f, 0.25f, 0.6f}, db.CorInterior);
     caixa(w, c, "Painel", {0, 2.2f, 1.95f}, {kCabWidth - 0.3f, 0.35f, 0.3f}, m.painel);
-    GameObject& face = grupo(w, c, "Mostradores", {-0.55f, 2.3f, 1.79f});
+    GameObject& face = grupo(w, c, "Mostradores", {-0.55f, 2.3f, 1.74f});
     face.transform().setLocalEulerAngles({-20.f, 180.f, 0});  // facing the driver
     GameObject& frente = grupo(w, face.transform(), "Frente");
     frente.transform().setLocalEulerAngles({0, 180.f, 0});  // back to the truck's axes: faces read upright
@@ -243,7 +243,9 @@ void carroceria(World& w, Transform& root, const game::TruckDatabase& db, float 
         case game::TruckType::Baus:
             caixa(w, b, "Bau", {0, 2.4f, mid}, {2.5f, 2.5f, length}, db.CorPrincipal);
             ribs(1.26f, 1.2f, 3.6f, 0.6f, db.CorPrincipal);
-            for (float y : {1.15f, 3.66f}) caixa(w, b, "Friso", {0, y, mid}, {2.56f, 0.1f, length + 0.04f}, m.cromado);
+            for (float y : {1.15f, 3.64f})
+                for (float side : {-1.f, 1.f})
+                    caixa(w, b, "Friso", {side * 1.26f, y, mid}, {0.08f, 0.1f, length + 0.04f}, m.cromado);
             caixa(w, b, "Portal", {0, 2.4f, rear - 0.03f}, {2.56f, 2.56f, 0.06f}, m.preto);
             for (float side : {-1.f, 1.f}) {
                 caixa(w, b, "Porta", {side * 0.615f, 2.4f, rear - 0.07f}, {1.2f, 2.35f, 0.04f}, db.CorPrincipal);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,7 +10,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ColorPicker.h"
 #include "engine/ui/InputField.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiImage.h"
 
 namespace {
 
@@ -113,6 +117,50 @@ TEST_F(PaintTest, AnImageFillsHorizontallyOrRadiallyClockwiseFromTheTop) {
         ui.paint(painter);
         for (Vec2 p : c.covered) EXPECT_TRUE(painter.covers(p)) << p.x << "," << p.y;
         for (Vec2 p : c.bare) EXPECT_FALSE(painter.covers(p)) << p.x << "," << p.y;
+    }
+}
+
+// Rounded panels: the picture's outer quarters stay `sliceBorder` wide whatever the size;
+// a picture that keeps its aspect is cropped, not stretched.
+TEST_F(PaintTest, ASlicedImageKeepsItsCornersAndAnAspectKeepingOneCropsItsPicture) {
+    auto& image = element("Painel", {500.f, 500.f}, {400.f, 100.f}).addComponent<engine::UiImage>();  // x 300..700
+    image.sprite = std::make_shared<engine::Texture>(engine::Image(64, 64));
+    image.sliceBorder = 20.f;
+    ui.paint(painter);
+    ASSERT_EQ(painter.vertices.size(), 9u * 6u);
+    for (const engine::UiVertex& v : painter.vertices) {
+        if (v.uv.x == 0.25f) EXPECT_FLOAT_EQ(v.position.x, 320.f);
+        if (v.uv.x == 0.75f) EXPECT_FLOAT_EQ(v.position.x, 680.f);
+        if (v.uv.y == 0.25f) EXPECT_FLOAT_EQ(v.position.y, 470.f);
+    }
+
+    painter.vertices.clear();
+    image.sliceBorder = 0.f;
+    image.sprite = std::make_shared<engine::Texture>(engine::Image(100, 100));  // square on a 4:1 rectangle
+    image.keepAspect = true;
+    ui.paint(painter);
+    ASSERT_EQ(painter.vertices.size(), 6u);
+    for (const engine::UiVertex& v : painter.vertices) {
+        EXPECT_NEAR(std::abs(v.uv.x - 0.5f), 0.5f, 1e-5f);  // all of it across
+        EXPECT_NEAR(std::abs(v.uv.y - 0.5f), 0.125f, 1e-5f);  // a quarter of it down
+    }
+}
+
+TEST_F(PaintTest, AnOutlinedLabelDrawsARimInItsOutlineColourUnderEachRun) {
+    auto& l = label("Motor");
+    ui.paint(painter);
+    ASSERT_EQ(painter.texts.size(), 1u);
+    painter.texts.clear();
+    l.outline = {0.f, 0.f, 0.1f, 1.f};
+    ui.paint(painter);
+    ASSERT_EQ(painter.texts.size(), 9u);
+    const Vec2 at = painter.texts.back().topLeft;
+    EXPECT_EQ(painter.texts.back().color, l.color);  // the letters last, over their rim
+    for (std::size_t i = 0; i + 1 < painter.texts.size(); ++i) {
+        EXPECT_EQ(painter.texts[i].color, l.outline);
+        const float off = glm::length(painter.texts[i].topLeft - at);
+        EXPECT_GT(off, 1.f);
+        EXPECT_LT(off, 3.f);
     }
 }
 

@@ -43,6 +43,7 @@ nlohmann::json truck() {
     return {{"pos", {p.x, p.y, p.z}},
             {"yaw", move->transform().eulerAngles().y},
             {"speed", move->Velocity},
+            {"up", move->transform().up().y},
             {"gear", move->MarchasAtual},
             {"fuel", move->Combustivel},
             {"engine", move->EngineOn},

@@ -23,6 +23,8 @@
 #include "game/Cameras/Retrovisor.h"
 #include "game/Manager/GameManager.h"
 #include "game/Player/PlayerController.h"
+#include "game/Trucks/CaminhaoMove.h"
+#include "game/Trucks/Tuning/MeshesDeformation.h"
 #include "game/UI/CanvasConfig.h"
 #include "game/UI/Inputs/Acelerometro.h"
 #include "game/UI/Inputs/CharacterInputs.h"
@@ -270,6 +272,12 @@ void buildPausePanel(game::CanvasConfig& hud, engine::Transform& canvasMain) {
                [&hud] { hud.Pausar(false); });
     ui::button(pause.transform(), "MenuInicial", at({0.5f, 0.5f}, {230, -180}, {400, 135}), "Menu inicial", kButton,
                [&hud] { hud.MenuInicial(); });
+    // The phone's way to the repair key R.
+    ui::button(pause.transform(), "Reparar", at({0.5f, 0.5f}, {0, -330}, {400, 120}), "Reparar", kButton, [] {
+        game::GameManager* gm = game::GameManager::instance.get();
+        game::CaminhaoMove* truck = gm ? gm->currentCaminhaoMove.get() : nullptr;
+        if (auto* body = truck ? truck->getComponent<game::MeshesDeformation>() : nullptr) body->Reparar();
+    });
     hud.Pause = &pause;
 }
 

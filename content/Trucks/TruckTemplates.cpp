@@ -5,6 +5,7 @@
 #include "content/Art/Daylight.h"
 #include "content/Data/Layers.h"
 #include "content/Sounds/SoundBank.h"
+#include "content/Trucks/Art/PaineisAmassaveis.h"
 #include "content/Trucks/Art/TruckArt.h"
 #include "content/Trucks/Art/WheelModels.h"
 #include "engine/audio/AudioSource.h"
@@ -147,6 +148,7 @@ GameObject& buildTruck(World& world, const game::TruckDatabase& db, const TruckS
         pares.pares.push_back(&controle);
     }
     if (!drivable) return root;
+    amassavel(root);
     for (engine::Collider* collider : root.getComponentsInChildren<engine::Collider>(true))
         collider->gameObject().setLayer(layer::kTruck);
 

@@ -77,6 +77,17 @@ int GameManager::knownTruck(int id) const {
     return 0;
 }
 
+const std::string& GameManager::GetCityName(int id) const {
+    if (id >= 0 && static_cast<std::size_t>(id) < nomesCidades.size()) return nomesCidades[static_cast<std::size_t>(id)];
+    if (!unknownCityLogged_) {
+        engine::Log::error("cidade " + std::to_string(id) + " não tem nome (há " + std::to_string(nomesCidades.size()) +
+                           "): mostrada sem nome");
+        unknownCityLogged_ = true;
+    }
+    static const std::string none;
+    return none;
+}
+
 void GameManager::keepToKnownPlaces() {
     const int place = partsData.lastPlace;
     const bool depot = place > 0 && static_cast<std::size_t>(place) < lastPos.size() &&

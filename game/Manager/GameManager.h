@@ -39,7 +39,9 @@ public:
     static engine::Ref<GameManager> instance;
 
     const GameData& GetGameData() const { return gameData; }
-    const std::string& GetCityName(int id) const { return nomesCidades.at(static_cast<std::size_t>(id)); }
+    // An id past the city names (a bad destino or lastPlace in a save) names no city,
+    // logged the first time.
+    const std::string& GetCityName(int id) const;
     void SpawnTruck();
     void Save();
     // Saves the pose of `reference` (none: no saved pose) and the job into the record.
@@ -64,6 +66,8 @@ private:
     void keepToKnownPlaces();
     void createTruck();
     void copyRecordIntoTruck();
+
+    mutable bool unknownCityLogged_ = false;
 };
 
 }  // namespace game

@@ -100,7 +100,7 @@ void Teclado::update() {
     if (pressed("Escape")) tap(kTapPause, shown(Pausar.get()) ? Pausar.get() : Continuar.get());
     if (pressed("Q")) tap(kTapSignal, objectOf(hud->SetaE));
     if (pressed("X")) tap(kTapSignal, objectOf(hud->SetaOff));
-    if (pressed("R")) tap(kTapSignal, objectOf(hud->SetaD));
+    if (pressed("T")) tap(kTapSignal, objectOf(hud->SetaD));  // R is the repair
     if (pressed("F")) tap(kTapDoor, shown(SairVeiculo.get()) ? SairVeiculo.get() : hud->botaoEntrar.get());
 
     pedal();

@@ -14,6 +14,7 @@
 #include "game/Save/GameDatabase.h"
 #include "game/Save/PartesDatabase.h"
 #include "game/Trucks/CaminhaoMove.h"
+#include "game/UI/CanvasConfig.h"
 #include "tests/game/Manager/DrivingScene.h"
 
 namespace {
@@ -237,6 +238,36 @@ TEST(Manager, AWritableFolderShowsNoNoticeAndKeepsNoProbeFile) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(engine::DataFolder::path()),
                             std::filesystem::directory_iterator()),
               2);
+}
+
+// A save's destination or last depot past the city names shows on the pause panel with
+// no name, and is logged once, instead of ending the game.
+TEST(Manager, ADepotPastTheCityNamesShowsWithNoName) {
+    PartsData record = recordAt({5, 2, 7}, engine::kIdentity);
+    record.lastPlace = 3;
+    record.destino = 9;
+    engine::LogCapture log;
+    DrivingScene scene(record);
+    scene.manager().nomesCidades = {"Recife", "Natal"};
+    engine::GameObject& panel = scene.world.createObject("Pause");
+    panel.setActive(false);
+    auto& hud = panel.addComponent<game::CanvasConfig>();
+    hud.EngineCaminhao = &scene.move();
+    hud.ShowLastPos = &panel.addComponent<engine::Label>();
+    hud.ShowDestiny = &panel.addComponent<engine::Label>();
+    log.clear();
+    for (int k = 0; k < 2; ++k) hud.ShowInfoDestiny();
+    EXPECT_EQ(hud.ShowLastPos->text, "Localização da última transportadora: ") << "depot 3 is past the two names";
+    EXPECT_EQ(hud.ShowDestiny->text, "Destino atual: ");
+    EXPECT_EQ(log.lines().size(), 1u) << "one line however often the panel opens";
+    EXPECT_TRUE(log.contains("cidade 2"));
+
+    scene.move().UltimoLugar = 2;
+    scene.move().Destino = 1;
+    hud.ShowInfoDestiny();
+    EXPECT_EQ(hud.ShowLastPos->text, "Localização da última transportadora: Natal");
+    EXPECT_EQ(hud.ShowDestiny->text, "Destino atual: Recife");
+    EXPECT_EQ(scene.manager().GetCityName(-1), "");
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ TEST(KeysTest, SpaceHoldsTheBrakeAndTheTapKeysPressTheirButtons) {
 
     k.tap("Q");
     EXPECT_FALSE(k.scene.hud().SetaE->interactable());
-    k.tap("R");
+    k.tap("T");
     EXPECT_FALSE(k.scene.hud().SetaD->interactable());
     EXPECT_TRUE(k.scene.hud().SetaE->interactable());
     k.tap("X");

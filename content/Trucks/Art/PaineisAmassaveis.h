@@ -1,0 +1,18 @@
+#pragma once
+// The panels of a truck that a knock can bend: the cab shell, the bumper and the body
+// behind the cab. Each gets a mesh of its own size in metres, split into cells of about
+// 0.2 m so a dent has vertices to move, and the truck's MeshesDeformation lists them.
+// The bumper also gets a mesh collider that follows its dents.
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+class MeshesDeformation;
+}
+
+namespace content {
+
+game::MeshesDeformation& amassavel(engine::GameObject& root);
+
+}  // namespace content

@@ -23,8 +23,9 @@ constexpr int kRoundSegments = 20;
 constexpr float kPi = 3.14159265f;
 
 // The drawn panels a knock reaches; floors, glass, lamps and the chassis stay rigid.
-constexpr std::string_view kPanels[] = {"Lataria", "Teto", "Corpo", "Bau", "Portas", "Lateral", "Frente",
-                                        "Tampa",   "Tanque", "Guarda", "Cabeceira", "Protetor", "Prancha"};
+constexpr std::string_view kPanels[] = {"Lataria", "Teto",   "Traseira", "Corpo",  "Bau",       "Porta",   "Lateral",
+                                        "Frente",  "Tampa",  "Tanque",   "Tabua",  "Cabeceira", "Protetor", "Prancha"};
+constexpr float kSmallest = 0.5f;  // m: smaller parts of those names (a filler cap) stay rigid
 
 int cells(float length) { return std::max(1, static_cast<int>(std::ceil(length / kCell))); }
 
@@ -121,6 +122,7 @@ game::MeshesDeformation& amassavel(engine::GameObject& root) {
         if (!shape || !isPanel(panel)) continue;
         engine::Transform& t = panel.transform();
         const Vec3 size = t.localScale();
+        if (std::max({size.x, size.y, size.z}) < kSmallest) continue;
         if (shape->name() == "Box") {
             renderer->setMesh(panelBox(size));
         } else if (shape->name() == "Cylinder") {

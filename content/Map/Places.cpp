@@ -7,6 +7,7 @@
 #include "content/Map/Scenery.h"
 #include "content/Map/SignText.h"
 #include "content/Map/Town.h"
+#include "content/Postos/PostoPainel.h"
 #include "engine/core/World.h"
 #include "engine/math/Rotation.h"
 #include "engine/physics/BoxCollider.h"
@@ -97,6 +98,7 @@ engine::GameObject& buildStation(engine::World& world, engine::Transform& root, 
     auto& trigger = object.addComponent<engine::BoxCollider>();
     trigger.setSize({10.f, 5.f, 18.f});
     trigger.setTrigger(true);
+    equiparPosto(object);
     slab(world, object.transform(), centre, station.tamanho, station.rumo, 0.03f, scenery, kConcreto);
 
     const Frame f(station.rumo);

@@ -1,0 +1,55 @@
+#include "content/Postos/PostoPainel.h"
+
+#include "content/Ui/Widgets.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/UiImage.h"
+#include "game/Trucks/Combustivel/CentralPostos.h"
+#include "game/Trucks/Combustivel/PainelPosto.h"
+#include "game/Trucks/Combustivel/Posto.h"
+
+namespace content {
+
+namespace {
+
+using ui::at;
+namespace palette = ui::palette;
+
+constexpr int kOverHud = 2;  // over the driving panel and the money line
+
+}  // namespace
+
+void equiparPosto(engine::GameObject& station) {
+    engine::World& world = station.world();
+    auto& central = station.addComponent<game::CentralPostos>();
+    station.addComponent<game::Posto>().centralPostos = &central;
+
+    engine::GameObject& canvas = world.createObject("PostoCanvas", &station.transform());
+    canvas.addComponent<engine::Canvas>().sortOrder = kOverHud;
+    // Below the top row (fuel gauge, speed, signals) and between the thumbs' controls.
+    engine::Transform& panel =
+        ui::image(canvas.transform(), "Painel", at({0.5f, 0.5f}, {0, -60}, {720, 470}), palette::panel).transform();
+    ui::label(panel, "Titulo", at({0.5f, 1.f}, {0, -55}, {680, 70}), "Posto de combustível", 48.f);
+    auto& bill = panel.gameObject().addComponent<game::PainelPosto>();
+    bill.centralPostos = &central;
+    bill.Conta = &ui::label(panel, "Conta", at({0.5f, 1.f}, {0, -135}, {680, 70}), "Total: 0", 54.f);
+
+    engine::UiImage& fill = ui::image(panel, "Abastecer", at({0.5f, 0.f}, {0, 190}, {460, 150}), palette::green);
+    ui::label(fill.transform(), "Texto", ui::fill(), "Abastecer", 52.f);
+    auto& events = fill.gameObject().addComponent<engine::PointerEvents>();
+    events.onDown.addListener(central, [&central](const engine::PointerEvent&) { central.AbastecerBtn(true); });
+    events.onUp.addListener(central, [&central](const engine::PointerEvent&) { central.AbastecerBtn(false); });
+    ui::label(panel, "Dica", at({0.5f, 0.f}, {0, 60}, {680, 50}), "Segure para abastecer. Freio: seguir viagem", 30.f);
+
+    // The rewarded advert's prize; shown once the advert can be offered.
+    engine::Button& full = ui::button(panel, "Completar", at({1.f, 1.f}, {-120, -55}, {200, 80}), "Completar",
+                                      palette::amber, [&central] { central.Completar(); });
+    full.gameObject().setActive(false);
+
+    central.postoCanvas = &canvas;
+    canvas.setActive(false);
+}
+
+}  // namespace content

@@ -273,7 +273,7 @@ void buildPausePanel(game::CanvasConfig& hud, engine::Transform& canvasMain) {
     ui::button(pause.transform(), "MenuInicial", at({0.5f, 0.5f}, {230, -180}, {400, 135}), "Menu inicial", kButton,
                [&hud] { hud.MenuInicial(); });
     // The phone's way to the repair key R.
-    ui::button(pause.transform(), "Reparar", at({0.5f, 0.5f}, {0, -330}, {400, 120}), "Reparar", kButton, [] {
+    ui::button(pause.transform(), "Reparar", at({0.5f, 0.5f}, {0, -340}, {400, 135}), "Reparar", kButton, [] {
         game::GameManager* gm = game::GameManager::instance.get();
         game::CaminhaoMove* truck = gm ? gm->currentCaminhaoMove.get() : nullptr;
         if (auto* body = truck ? truck->getComponent<game::MeshesDeformation>() : nullptr) body->Reparar();

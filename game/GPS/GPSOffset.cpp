@@ -15,7 +15,9 @@ void GPSOffset::awake() {
     engine::GameObject* mapOffset = world().findWithTag("MapOffset");
     GameManager* manager = GameManager::instance.get();
     CaminhaoMove* truck = manager ? manager->currentCaminhaoMove.get() : nullptr;
-    if (mapOffset) {
+    // Regions that share the root's place (every region of the map) leave it alone: taking
+    // the truck and its trailer off and on again would stop them dead at every crossing.
+    if (mapOffset && mapOffset->transform().position() != transform().position()) {
         // A coupled trailer rides along under the root: take the pair off while moving it.
         const bool hauling = truck && manager->currentTruckDb &&
                              manager->currentTruckDb->truckType == TruckType::Carretas && truck->varCarreta >= 0;

@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/Fretes/Exit.h"
 #include "game/Fretes/ForaDoMapa.h"
+#include "game/GPS/GPSOffset.h"
 #include "game/Manager/GameManager.h"
 #include "game/Manager/LastPos.h"
 #include "game/Trucks/CaminhaoMove.h"
@@ -25,10 +26,17 @@ struct ExitSpec {
     float x;  // m, middle of its volume on the road along X
 };
 
+// Counts how often its object is switched off.
+struct OffCounter : engine::Component {
+    int offs = 0;
+    void onDisable() override { ++offs; }
+};
+
 // The driving scene's manager with a truck (a kinematic box tagged "Player") starting at
 // the origin of region 6, and the five regions as scenes holding only their exits.
 struct Crossing {
     std::map<int, std::vector<ExitSpec>> exits;
+    std::map<int, float> offsetX;  // where each region puts the shared map root (z), m
     engine::World world;
     engine::ObjectTemplate truckTemplate{"Caminhao", [](engine::World& w) -> engine::GameObject& {
                                              engine::GameObject& root = w.createObject("Caminhao");
@@ -49,6 +57,9 @@ struct Crossing {
                 auto& guard = w.createObject("Regiao" + std::to_string(region)).addComponent<game::ForaDoMapa>();
                 guard.pontos = {{10.f, 2.f, 0.f}, {100.f, 3.f, 50.f}};
                 guard.rumos = {90.f, 45.f};
+                engine::GameObject& marker = w.createObject("GPSOffset");
+                marker.transform().setPosition({0.f, 0.f, offsetX[region]});
+                marker.addComponent<game::GPSOffset>();
                 for (const ExitSpec& spec : exits[region]) {
                     engine::GameObject& gate = w.createObject("Saida" + std::to_string(static_cast<int>(spec.next)));
                     gate.transform().setPosition({spec.x, 1.f, 0.f});
@@ -73,6 +84,7 @@ struct Crossing {
         manager.lastPos = {&start};
         engine::GameObject& offset = w.createObject("MapOffset");
         offset.setTag("MapOffset");
+        offset.addComponent<OffCounter>();
         manager.mapOffset = &offset;
         manager.Caminhoes = {&truck};
         fade = &w.createObject("FadeOut");
@@ -151,6 +163,32 @@ TEST(Exit, OnlyThePlayersTruckCrosses) {
         scene.frames(1);
     }
     EXPECT_EQ(scene.scenes(), (std::vector<std::string>{"Principal", "Regiao6"}));
+}
+
+TEST(Exit, AHaulingTractorCrossesWithTheMapRootLeftOnWhereRegionsShareItsPlace) {
+    boleia::testing::TempDataFolder folder;
+    Crossing scene({{6, {{ScenesMap::Azul_5, 50.f}}}, {7, {{ScenesMap::Verde_4, -50.f}}}});
+    scene.truck.truckType = game::TruckType::Carretas;
+    scene.manager().currentCaminhaoMove->varCarreta = 0;
+    engine::GameObject* root = scene.world.find("MapOffset");
+    const int before = root->getComponent<OffCounter>()->offs;
+    scene.driveTo(60.f);
+    ASSERT_EQ(scene.scenes(), (std::vector<std::string>{"Principal", "Regiao7"}));
+    EXPECT_EQ(root->getComponent<OffCounter>()->offs, before);
+    EXPECT_EQ(root->transform().position(), Vec3(0.f));
+}
+
+TEST(Exit, ARegionElsewhereStillMovesTheMapRootWithTheHauledPairTakenOff) {
+    boleia::testing::TempDataFolder folder;
+    Crossing scene({{6, {{ScenesMap::Azul_5, 50.f}}}});
+    scene.offsetX[7] = 500.f;
+    scene.truck.truckType = game::TruckType::Carretas;
+    scene.manager().currentCaminhaoMove->varCarreta = 0;
+    engine::GameObject* root = scene.world.find("MapOffset");
+    const int before = root->getComponent<OffCounter>()->offs;
+    scene.driveTo(60.f);
+    EXPECT_EQ(root->getComponent<OffCounter>()->offs, before + 1);
+    EXPECT_EQ(root->transform().position(), Vec3(0.f, 0.f, 500.f));
 }
 
 TEST(ForaDoMapa, ATruckFallenBelowTheWorldIsPutBackAtRestOnTheNearestRoadPoint) {

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/MeshCollider.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/Trucks/Tuning/MeshesDeformation.h"
@@ -132,9 +131,6 @@ game::MeshesDeformation& amassavel(engine::GameObject& root) {
         }
         t.setLocalScale(Vec3(1.f));
         deformation.meshFilters.emplace_back(renderer);
-        engine::MeshCollider* collider = nullptr;
-        if (panel.name() == "Corpo") collider = &panel.addComponent<engine::MeshCollider>();
-        deformation.colliders.emplace_back(collider);
     }
     return deformation;
 }

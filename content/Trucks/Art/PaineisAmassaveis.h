@@ -2,7 +2,8 @@
 // The panels of a truck that a knock can bend: the cab shell, the bumper and the body
 // behind the cab. Each gets a mesh of its own size in metres, split into cells of about
 // 0.2 m so a dent has vertices to move, and the truck's MeshesDeformation lists them.
-// The bumper also gets a mesh collider that follows its dents.
+// No panel takes a mesh collider: the body's boxes are what it collides and tips with (a
+// bumper hull in the body's compound made the trucks stiffer to roll).
 namespace engine {
 class GameObject;
 }

@@ -7,7 +7,6 @@
 #include "content/Trucks/TruckCatalogue.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -77,7 +76,6 @@ TEST_P(TruckDents, PanelsAreFineEnoughToDentAndKeepTheirDrawnSize) {
     for (const char* expected : {"Lataria", "Teto", "Corpo"})
         EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
     EXPECT_GE(names.size(), 4u) << "and the body behind the cab";
-    ASSERT_EQ(deformation->colliders.size(), deformation->meshFilters.size());
 }
 
 TEST_P(TruckDents, AWallDentsTheNoseAndARepairMakesItWhole) {

@@ -4,6 +4,7 @@
 
 #include "content/Sounds/EngineSounds.h"
 #include "content/Sounds/PlayerSounds.h"
+#include "content/Sounds/RoadSounds.h"
 #include "content/Sounds/VehicleSounds.h"
 
 namespace content {
@@ -33,6 +34,9 @@ SoundBank synthesiseSounds() {
     const synth::Buffer truck = synth::engineLoop(30.0, 1);
     add(sound::EngineExterior, truck);
     add(sound::EngineInterior, synth::engineInterior(truck));
+    add(sound::EngineLoad, synth::engineLoad(truck));
+    add(sound::TyreRoar, synth::tyreRoar());
+    add(sound::Wind, synth::wind());
     add(sound::CarEngine, synth::engineLoop(45.0, 2));
     add(sound::Turbo, synth::turbo());
     add(sound::TurnSignal, synth::turnSignalClick());

@@ -13,6 +13,9 @@ namespace content {
 namespace sound {
 inline constexpr std::string_view EngineExterior = "EngineExterior";  // loops
 inline constexpr std::string_view EngineInterior = "EngineInterior";  // loops
+inline constexpr std::string_view EngineLoad = "EngineLoad";          // loops, with the engine
+inline constexpr std::string_view TyreRoar = "TyreRoar";              // loops
+inline constexpr std::string_view Wind = "Wind";                      // loops
 inline constexpr std::string_view CarEngine = "CarEngine";            // loops
 inline constexpr std::string_view Turbo = "Turbo";
 inline constexpr std::string_view TurnSignal = "TurnSignal";

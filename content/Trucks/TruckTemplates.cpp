@@ -21,6 +21,7 @@
 #include "game/Cameras/TrocaCam.h"
 #include "game/Trucks/COM.h"
 #include "game/Trucks/CaminhaoMove.h"
+#include "game/Trucks/RuidosDoCaminhao.h"
 #include "game/Trucks/Tuning/Partes/ControleDeAltura.h"
 #include "game/Trucks/Tuning/Partes/LoadPartes.h"
 #include "game/Trucks/Tuning/Partes/ParesAux.h"
@@ -206,6 +207,18 @@ GameObject& buildTruck(World& world, const game::TruckDatabase& db, const TruckS
     truck.PenteTurbina = setup.massa >= 12'000.f;  // the heavier trucks whistle between gears
     truck.SomExterno = clip(sound::EngineExterior);
     truck.SomInterno = clip(sound::EngineInterior);
+    auto& ruidos = root.addComponent<game::RuidosDoCaminhao>();
+    ruidos.caminhao = &truck;
+    auto loopAt = [&](const char* name, const Vec3& at, std::string_view sound) -> engine::AudioSource& {
+        GameObject& object = world.createObject(name, &root.transform());
+        object.transform().setLocalPosition(at);
+        auto& source = object.addComponent<engine::AudioSource>();
+        source.setClip(clip(sound));
+        return source;
+    };
+    ruidos.SomCarga = &loopAt("MotorCarga", {0, 1.0f, 1.8f}, sound::EngineLoad);
+    ruidos.SomRodagem = &loopAt("Rodagem", {0, 0.5f, 0.f}, sound::TyreRoar);
+    ruidos.SomVento = &loopAt("Vento", {0, 2.6f, 1.5f}, sound::Wind);
     // The cab view at the driver's eyes; the exterior rig lives in the driving scene.
     GameObject& cabView = world.createObject("CamInterna", &art.motorista->transform());
     cabView.transform().setLocalPosition({0.f, 0.9f, 0.2f});

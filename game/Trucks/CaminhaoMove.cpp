@@ -235,6 +235,7 @@ void CaminhaoMove::ResetSetas() {
 
 void CaminhaoMove::TrocarSom(bool Ext) {
     if (!SomExterno) return;
+    somExterno_ = Ext;
     if (SomDoMotor) {
         SomDoMotor->setClip(Ext ? SomExterno : SomInterno);
         SomDoMotor->setVolume(Ext ? VolumeExt : VolumeInt);

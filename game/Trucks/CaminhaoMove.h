@@ -118,6 +118,8 @@ public:
     void ResetSetas();
     // Engine sound heard outside (true) or in the cab (false).
     void TrocarSom(bool Ext);
+    // Which the last TrocarSom chose.
+    bool somExterno() const { return somExterno_; }
     // Steering and braking of the second steered axle.
     void RodasAlt();
 
@@ -139,6 +141,7 @@ private:
     void driveWheels(float torque);
 
     bool freiando = false;
+    bool somExterno_ = true;
 };
 
 }  // namespace game

@@ -18,6 +18,8 @@ struct Expected {
 
 const Expected kSounds[] = {
     {sound::EngineExterior, 0.5, 2.0, true}, {sound::EngineInterior, 0.5, 2.0, true},
+    {sound::EngineLoad, 0.5, 2.0, true},     {sound::TyreRoar, 1.0, 3.0, true},
+    {sound::Wind, 1.0, 4.0, true},
     {sound::CarEngine, 0.5, 2.0, true},      {sound::Turbo, 0.3, 1.5, false},
     {sound::TurnSignal, 0.02, 0.15, false},  {sound::Horn, 0.3, 1.5, false},
     {sound::Crash, 0.5, 2.0, false},         {sound::Brake, 0.3, 1.5, false},

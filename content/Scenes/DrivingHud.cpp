@@ -355,6 +355,7 @@ engine::GameObject& buildDriverOnFoot(engine::World& world) {
     eyes.setCullingMask(layer::kMundo);
     camera.addComponent<engine::AudioListener>();
     walker.cameraObject = &camera;
+    walker.cameraObstacles = engine::layerBit(layer::kWalls) | engine::layerBit(layer::kTruck);
     player.setActive(false);
     return player;
 }

@@ -101,6 +101,7 @@ void buildPrincipalScene(engine::World& world, const GameContent& content) {
     orbit.distance = 15.f;
     orbit.minDistance = 9.f;
     orbit.maxDistance = 30.f;
+    orbit.taxaZoom = 0.04f;  // a 300-pixel pinch moves the camera 12 m: half the range at once
     orbit.camPositionOffset = {0.f, 3.f, 0.f};
     orbit.wallLayers = engine::layerBit(layer::kWalls);
     engine::GameObject& exterior = world.createObject("CameraExterna", &rig.transform());

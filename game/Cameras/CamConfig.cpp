@@ -19,7 +19,6 @@ namespace {
 constexpr float kWallProbeRadius = 0.2f;  // metres
 constexpr float kOrbitRate = 2.5f;        // degrees of yaw per pixel of drag, per second
 constexpr float kPitchRate = -4.5f;       // degrees of pitch per pixel of drag, per second
-constexpr float kZoomRate = 0.007f;       // metres per pixel of pinch
 constexpr float kMinPitch = -10.f, kMaxPitch = 80.f;
 constexpr float kYawFollow = 2.f, kPitchFollow = 3.f;  // per second
 }  // namespace
@@ -123,7 +122,7 @@ void CamConfig::RotationInput() {
         const float previousGap =
             glm::length((t1.position - t1.deltaPosition) - (t0.position - t0.deltaPosition));
         const float currentGap = glm::length(t1.position - t0.position);
-        distance = engine::clamp(distance + (previousGap - currentGap) * kZoomRate, minDistance,
+        distance = engine::clamp(distance + (previousGap - currentGap) * taxaZoom, minDistance,
                                  maxDistance);
     }
 

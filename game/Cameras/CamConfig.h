@@ -6,7 +6,8 @@
 // front of it when reversing). Each frame a sphere cast from the pivot toward the camera
 // keeps the camera on this side of any wall on `wallLayers`.
 //
-// Authored: car, corpoRigido, minDistance, camPositionOffset (x, y) and wallLayers.
+// Authored: car, corpoRigido, minDistance, maxDistance, taxaZoom, camPositionOffset (x, y)
+// and wallLayers.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Types.h"
@@ -23,6 +24,7 @@ public:
     float distance = 6.4f;     // camera behind the pivot, metres
     float minDistance = 0.f;   // nearest pinch zoom, metres
     float maxDistance = 20.f;  // farthest pinch zoom, metres
+    float taxaZoom = 0.007f;   // metres per pixel the fingers close or spread
     float lastHeight = 0.f;    // pitch to swing back to, degrees; Altura at start
     float localVelocity = 0.f; // truck's forward speed, m/s, negative reversing
     float InputX = 0.f;        // last drag, pixels per frame

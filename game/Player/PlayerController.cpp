@@ -4,6 +4,7 @@
 #include "engine/math/Rotation.h"
 #include "engine/math/Scalar.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "game/UI/Inputs/CharacterInputs.h"
 
 namespace game {
@@ -61,7 +62,14 @@ void PlayerController::lateUpdate() {
     }
     const engine::Vec3 head = transform().position() + engine::Vec3(0.f, headHeight, 0.f);
     const engine::Quat look = engine::euler(cameraPitch_ + cameraAngleOverride, cameraYaw_, 0.f);
-    camera->transform().setPositionAndRotation(head - look * engine::axis::forward * cameraDistance, look);
+    const engine::Vec3 back = -(look * engine::axis::forward);
+    float reach = cameraDistance;
+    if (cameraObstacles != 0) {
+        if (auto hit = world().module<engine::PhysicsWorld>().sphereCast(head, cameraRadius, back, cameraDistance,
+                                                                        cameraObstacles))
+            reach = hit->distance;
+    }
+    camera->transform().setPositionAndRotation(head + back * reach, look);
 }
 
 }  // namespace game

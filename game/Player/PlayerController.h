@@ -6,6 +6,7 @@
 // angles it had, and beyond +-360 each is wrapped once before the pitch is clamped.
 #include "engine/core/Component.h"
 #include "engine/math/Types.h"
+#include "engine/physics/LayerMask.h"
 
 namespace engine {
 class CharacterController;
@@ -29,6 +30,10 @@ public:
     float cameraAngleOverride = 15.f;  // degrees added to the pitch, so it looks down a little
     bool lockCameraPosition = false;   // the orbit does not turn the camera
     engine::Ref<engine::GameObject> cameraObject;  // its camera; placed every frame
+    // What the camera stays on this side of, seen from the head, so that a wall or the
+    // truck never fills the view; 0 for nothing.
+    engine::LayerMask cameraObstacles = 0;
+    float cameraRadius = 0.3f;  // m kept clear around the camera
 
     float verticalSpeed() const { return verticalSpeed_; }
     // Where the camera looks, in degrees, before the angle override.

@@ -102,17 +102,20 @@ TEST(CamConfig, TwoFingersPinchTheDistanceWithinItsLimits) {
         float spread;  // change of the gap between the fingers in one frame, pixels
         float startDistance;
         float distance;
+        float rate = 0.007f;  // taxaZoom, metres per pixel
     };
     const Case cases[] = {
         {100.f, 6.4f, 5.7f},   // spreading brings the camera closer
         {-100.f, 6.4f, 7.1f},  // pinching moves it away
         {1000.f, 6.4f, 3.f},   // never nearer than minDistance
         {-100.f, 19.5f, 20.f},  // nor farther than maxDistance
+        {-100.f, 6.4f, 10.4f, 0.04f},  // the authored rate: the driving scene's zoom
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.spread);
         RigScene scene;
         scene.rig.distance = c.startDistance;
+        scene.rig.taxaZoom = c.rate;
         scene.frame();
         scene.input.press(0, {800.f, 600.f});
         scene.input.press(1, {1200.f, 600.f});

@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/math/Scalar.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "game/Player/PlayerController.h"
 #include "game/UI/Inputs/CharacterInputs.h"
@@ -81,6 +82,29 @@ TEST(PlayerController, YawAndPitchWrapOnceByAFullTurnBeyondPlusMinus360ThenThePi
         EXPECT_NEAR(scene.walker->cameraYaw(), c.yaw, 1e-3f) << c.orbit.x << ", " << c.orbit.y;
         EXPECT_NEAR(scene.walker->cameraPitch(), c.pitch, 1e-3f) << c.orbit.x << ", " << c.orbit.y;
         EXPECT_NEAR(scene.pitch(), c.pitch + 15.f, 1e-3f) << "the camera shows the pitch plus the override";
+    }
+}
+
+TEST(PlayerController, TheCameraStaysThisSideOfWhatStandsBehindTheDriver) {
+    struct Case {
+        engine::LayerMask obstacles;
+        float least, most;  // metres from the head to the camera
+    };
+    // A wall (the truck's side, say) 2.25 m behind the driver, on layer 9.
+    for (const Case& c : {Case{0, 4.f, 4.f}, Case{engine::layerBit(9), 1.5f, 2.1f}, Case{engine::layerBit(8), 4.f, 4.f}}) {
+        OnFoot scene;
+        scene.walker->cameraObstacles = c.obstacles;
+        engine::GameObject& wall = scene.world.createObject("Parede");
+        wall.addComponent<engine::BoxCollider>().setSize({20.f, 20.f, 0.5f});
+        wall.transform().setPosition({0.f, 1.6f, -2.5f});
+        wall.setLayer(9);
+        scene.frame();
+        scene.frame();
+        const engine::Vec3 head = scene.walker->transform().position() + engine::Vec3(0.f, 1.6f, 0.f);
+        const float distance = glm::length(scene.camera->transform().position() - head);
+        EXPECT_GE(distance, c.least - 1e-3f) << c.obstacles;
+        EXPECT_LE(distance, c.most + 1e-3f) << c.obstacles;
+        if (c.obstacles == engine::layerBit(9)) EXPECT_GT(scene.camera->transform().position().z, -2.25f);
     }
 }
 

@@ -28,14 +28,14 @@ void equiparPosto(engine::GameObject& station) {
 
     engine::GameObject& canvas = world.createObject("PostoCanvas", &station.transform());
     canvas.addComponent<engine::Canvas>().sortOrder = kOverHud;
-    // Below the top row (fuel gauge, speed, signals) and between the thumbs' controls.
-    engine::UiImage& face = ui::image(canvas.transform(), "Painel", at({0.5f, 0.5f}, {0, -40}, {760, 560}), palette::panel);
+    // Below the top row (fuel gauge, speed, signals), between the arrows and the gear lever.
+    engine::UiImage& face = ui::image(canvas.transform(), "Painel", at({0.5f, 0.5f}, {0, -60}, {620, 640}), palette::panel);
     ui::roundFace(face);
     engine::Transform& panel = face.transform();
-    ui::label(panel, "Titulo", at({0.5f, 1.f}, {-130, -80}, {480, 70}), "Posto de combustível", 44.f);
+    ui::label(panel, "Titulo", at({0.5f, 1.f}, {0, -60}, {580, 70}), "Posto de combustível", 44.f);
     auto& bill = panel.gameObject().addComponent<game::PainelPosto>();
     bill.centralPostos = &central;
-    bill.Conta = &ui::label(panel, "Conta", at({0.5f, 1.f}, {0, -220}, {680, 70}), "Total: 0", 54.f);
+    bill.Conta = &ui::label(panel, "Conta", at({0.5f, 1.f}, {0, -150}, {560, 70}), "Total: 0", 54.f);
 
     engine::UiImage& fill = ui::image(panel, "Abastecer", at({0.5f, 0.f}, {0, 200}, {460, ui::kTouchTarget + 15.f}), palette::green);
     ui::roundFace(fill);
@@ -43,10 +43,10 @@ void equiparPosto(engine::GameObject& station) {
     auto& events = fill.gameObject().addComponent<engine::PointerEvents>();
     events.onDown.addListener(central, [&central](const engine::PointerEvent&) { central.AbastecerBtn(true); });
     events.onUp.addListener(central, [&central](const engine::PointerEvent&) { central.AbastecerBtn(false); });
-    ui::label(panel, "Dica", at({0.5f, 0.f}, {0, 60}, {680, 50}), "Segure para abastecer. Freio: seguir viagem", 30.f);
+    ui::label(panel, "Dica", at({0.5f, 0.f}, {0, 60}, {580, 50}), "Segure para abastecer. Freio: seguir viagem", 27.f);
 
     // The rewarded advert's prize; shown once the advert can be offered.
-    engine::Button& full = ui::button(panel, "Completar", at({1.f, 1.f}, {-140, -80}, {240, ui::kTouchTarget}), "Completar",
+    engine::Button& full = ui::button(panel, "Completar", at({0.5f, 1.f}, {0, -270}, {300, ui::kTouchTarget}), "Completar",
                                       palette::amber, [&central] { central.Completar(); });
     full.gameObject().setActive(false);
 

@@ -110,6 +110,7 @@ void Renderer::endFrame() {
     const glm::ivec2 windowSize = window_->drawableSize();
     gl.beginFrame(quality_, windowSize);
     stats_ = {};
+    stats_.gpuMilliseconds = gl.lastGpuMilliseconds();
 
     std::vector<DrawItem> items;
     for (RenderComponent* r : renderers_) r->collect(items);
@@ -133,6 +134,7 @@ void Renderer::endFrame() {
     gl.presentScene(windowSize);
 
     stats_.overlayDrawCalls = window_->drawOverlay(overlay_);
+    gl.endTiming();
     stats_.drawCalls = gl.drawCalls() + stats_.overlayDrawCalls;
     stats_.shadowDrawCalls = gl.shadowDrawCalls();
     stats_.instancesDrawn = gl.instancesDrawn();

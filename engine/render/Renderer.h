@@ -32,6 +32,9 @@ struct FrameStats {
     int camerasDrawn = 0;
     int instancesDrawn = 0;
     unsigned openGlError = 0;  // the first error OpenGL raised in the frame, 0 for none
+    // What the graphics card spent on a recent frame (its answer comes a frame or two
+    // late); negative while the driver has not reported one.
+    double gpuMilliseconds = -1.0;
 };
 
 class Renderer : public Module {

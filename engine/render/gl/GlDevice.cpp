@@ -72,6 +72,7 @@ GlDevice::GlDevice() {
     glowColor_ = glow_.uniform("uColor");
     depthWorldToClip_ = depth_.uniform("uWorldToClip");
     glGenVertexArrays(1, &emptyVertexArray_);
+    glGenQueries(kTimers, timers_);
     glGenBuffers(1, &instanceBuffer_);
     white_ = std::make_unique<Texture>(Image(1, 1), "Branco");
     // Bound even when no shadows are cast, so the shadow sampler always has its kind
@@ -87,6 +88,7 @@ GlDevice::~GlDevice() {
     if (gCurrent == this) gCurrent = nullptr;
     if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
     if (emptyVertexArray_) glDeleteVertexArrays(1, &emptyVertexArray_);
+    if (timers_[0]) glDeleteQueries(kTimers, timers_);
 }
 
 GlDevice* GlDevice::current() { return gCurrent; }
@@ -148,6 +150,23 @@ std::optional<GlDevice::Target> GlDevice::textureTarget(const RenderTexture& tex
 
 void GlDevice::beginFrame(const QualitySettings& quality, glm::ivec2 windowSize) {
     drawCalls_ = shadowDrawCalls_ = instancesDrawn_ = 0;
+    if (timers_[0]) {
+        for (int i = 0; i < kTimers; ++i) {
+            if (!timerPending_[i]) continue;
+            GLint ready = 0;
+            glGetQueryObjectiv(timers_[i], GL_QUERY_RESULT_AVAILABLE, &ready);
+            if (!ready) continue;
+            GLuint64 nanoseconds = 0;
+            glGetQueryObjectui64v(timers_[i], GL_QUERY_RESULT, &nanoseconds);
+            gpuMilliseconds_ = static_cast<double>(nanoseconds) / 1e6;
+            timerPending_[i] = false;
+        }
+        timer_ = (timer_ + 1) % kTimers;
+        if (!timerPending_[timer_]) {
+            glBeginQuery(GL_TIME_ELAPSED, timers_[timer_]);
+            timing_ = true;
+        }
+    }
     anisotropic_ = quality.anisotropicFiltering();
     glm::ivec2 size = quality.resolution().value_or(windowSize);
     size = glm::clamp(size, glm::ivec2(1), glm::ivec2(std::max(maxRenderbufferSize_, 1)));
@@ -355,6 +374,13 @@ void GlDevice::drawGlow(const DrawList& halos, const Mat4& worldToClip) {
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+}
+
+void GlDevice::endTiming() {
+    if (!timing_) return;
+    glEndQuery(GL_TIME_ELAPSED);
+    timerPending_[timer_] = true;
+    timing_ = false;
 }
 
 void GlDevice::presentScene(glm::ivec2 windowSize) {

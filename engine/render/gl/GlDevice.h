@@ -89,6 +89,12 @@ public:
     // The first OpenGL error raised since the last call, 0 for none.
     GLenum takeError();
 
+    // Milliseconds the card spent on the latest frame whose timing has arrived; negative
+    // before the first.
+    double lastGpuMilliseconds() const { return gpuMilliseconds_; }
+    // Closes the frame's timing, after its last drawing.
+    void endTiming();
+
     int drawCalls() const { return drawCalls_; }
     int shadowDrawCalls() const { return shadowDrawCalls_; }
     int instancesDrawn() const { return instancesDrawn_; }
@@ -125,6 +131,13 @@ private:
     GLint maxRenderbufferSize_ = 0;
     float maxAnisotropy_ = 1.f;  // 1 when the driver has no anisotropic filtering
     AnisotropicFiltering anisotropic_ = AnisotropicFiltering::Enable;
+    // Timer queries in turn, one a frame, read back only once the card has answered.
+    static constexpr int kTimers = 3;
+    GLuint timers_[kTimers] = {};
+    bool timerPending_[kTimers] = {};
+    int timer_ = 0;
+    bool timing_ = false;
+    double gpuMilliseconds_ = -1.0;
     int drawCalls_ = 0;
     int shadowDrawCalls_ = 0;
     int instancesDrawn_ = 0;

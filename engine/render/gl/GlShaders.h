@@ -164,9 +164,9 @@ float noise(vec2 p) {
     vec2 u = f * f * (3.0 - 2.0 * f);
     return mix(mix(hash(i), hash(i + vec2(1, 0)), u.x), mix(hash(i + vec2(0, 1)), hash(i + vec2(1, 1)), u.x), u.y);
 }
-float clouds(vec2 p) {
+float clouds(vec2 p, int octaves) {
     float sum = 0.0, amplitude = 0.5;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < octaves; ++i) {
         sum += noise(p) * amplitude;
         p = p * 2.03 + vec2(17.3, 5.1);
         amplitude *= 0.5;
@@ -181,9 +181,10 @@ void main() {
     if (dir.y > 0.0) {
         // Clouds on a flat layer overhead, thinning into the haze near the horizon.
         vec2 onLayer = dir.xz / (dir.y + 0.12) * 1.4;
-        float density = clouds(onLayer);
+        float density = clouds(onLayer, 4);
         float cover = smoothstep(1.0 - uCloudCover, 1.15 - uCloudCover * 0.6, density);
-        float lit = 0.75 + 0.25 * clamp((density - clouds(onLayer + uToLight.xz * 0.08)) * 6.0 + 0.5, 0.0, 1.0);
+        // Lit on the sun's side: the coarse shape a step towards the sun is thinner.
+        float lit = 0.75 + 0.25 * clamp((density - clouds(onLayer + uToLight.xz * 0.08, 2)) * 6.0 + 0.5, 0.0, 1.0);
         vec3 cloud = mix(uHorizon * 0.9, vec3(1.0), 0.6) * lit + uLightColor * 0.15 * pow(max(toSun, 0.0), 8.0);
         colour = mix(colour, cloud, cover * smoothstep(0.0, 0.18, dir.y));
         float disc = smoothstep(uSunDisc - 0.00002, uSunDisc + 0.00002, toSun) * (1.0 - cover * 0.85);

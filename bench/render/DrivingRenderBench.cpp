@@ -1,0 +1,127 @@
+// The full driving scene drawn in a real window at 1280 x 720: the truck a few seconds
+// into a drive on the first region, with the sky, shadows, glass and the HUD. Counts the
+// draw calls (at most 150), the main thread's CPU time a frame (at most 4 ms; the CPU
+// column, which is that thread's own time) and the graphics card's time where the
+// driver reports it. Run it under Xvfb or on a desktop:
+//     xvfb-run -a -s "-screen 0 1280x720x24" ./bench/render/render_driving_bench
+// Also: the start-up of a headless game to its first menu frame, and until the world's
+// textures are painted (at most 0.3 s).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+
+#include "content/Art/Textures.h"
+#include "content/Scenes/GameContent.h"
+#include "content/Scenes/Scenes.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+#include "engine/ui/UiSystem.h"
+#include "game/Manager/GameManager.h"
+#include "game/Trucks/CaminhaoMove.h"
+
+namespace {
+
+constexpr int kMaxDrawCalls = 150;
+
+std::filesystem::path freshFolder(const char* name) {
+    const auto folder = std::filesystem::temp_directory_path() / name;
+    std::filesystem::remove_all(folder);
+    engine::DataFolder::set(folder);
+    return folder;
+}
+
+void BM_DrivingSceneDrawn(benchmark::State& state) {
+    engine::Log::setSink([](engine::LogLevel, std::string_view) {});
+    setenv("ALSOFT_DRIVERS", "none", 1);
+    const auto folder = freshFolder("boleia-bench-render");
+    std::string error;
+    const auto content = content::GameContent::load(error);
+    if (!content) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    engine::World world(1);
+    content::registerScenes(world, *content);
+    auto window = engine::Window::open(world, {1280, 720, "render bench", false}, &error);
+    if (!window) {
+        state.SkipWithError(("no window: " + error).c_str());
+        return;
+    }
+    world.module<engine::UiSystem>();
+    world.scenes().loadScene("Principal");
+    for (int i = 0; i < 10; ++i) world.frame(1.f / 60.f);
+    game::CaminhaoMove& truck = *game::GameManager::instance->currentCaminhaoMove;
+    truck.EngineOn = true;
+    truck.MarchaAtual = game::Marchas::Frente;
+    truck.ComandosMoveY = 1.f;
+    for (int i = 0; i < 240; ++i) world.frame(1.f / 60.f);  // moving, every texture uploaded
+
+    const auto& renderer = world.module<engine::Renderer>();
+    int worstDrawCalls = 0;
+    double gpu = 0.0;
+    int gpuFrames = 0;
+    for (auto _ : state) {
+        world.frame(1.f / 60.f);
+        const engine::FrameStats& frame = renderer.lastFrame();
+        worstDrawCalls = std::max(worstDrawCalls, frame.drawCalls);
+        if (frame.gpuMilliseconds >= 0.0) {
+            gpu += frame.gpuMilliseconds;
+            ++gpuFrames;
+        }
+    }
+    const engine::FrameStats& frame = renderer.lastFrame();
+    state.counters["draw_calls"] = worstDrawCalls;
+    state.counters["shadow_draw_calls"] = frame.shadowDrawCalls;
+    state.counters["overlay_draw_calls"] = frame.overlayDrawCalls;
+    state.counters["instances"] = frame.instancesDrawn;
+    state.counters["gpu_ms"] = gpuFrames ? gpu / gpuFrames : -1.0;
+    state.counters["km/h"] = truck.Velocity;
+    window.reset();
+    engine::Log::setSink(nullptr);
+    std::filesystem::remove_all(folder);
+    if (worstDrawCalls > kMaxDrawCalls)
+        state.SkipWithError(("a frame issued " + std::to_string(worstDrawCalls) + " draw calls").c_str());
+}
+BENCHMARK(BM_DrivingSceneDrawn)->Iterations(240)->Unit(benchmark::kMillisecond);
+
+// As main() starts the game headless: the content read, the scenes registered, the menu
+// loaded and its first frame run; then until the textures painted meanwhile are ready.
+void BM_StartupToFirstMenuFrame(benchmark::State& state) {
+    engine::Log::setSink([](engine::LogLevel, std::string_view) {});
+    setenv("ALSOFT_DRIVERS", "none", 1);
+    const auto folder = freshFolder("boleia-bench-startup");
+    using Clock = std::chrono::steady_clock;
+    double toMenu = 0.0, toTextures = 0.0;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        std::string error;
+        const auto content = content::GameContent::load(error);
+        if (!content) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        engine::World world(1);
+        content::registerScenes(world, *content);
+        world.module<engine::UiSystem>();
+        world.scenes().loadScene("Menu");
+        world.frame(1.f / 60.f);
+        toMenu = std::chrono::duration<double>(Clock::now() - start).count();
+        content::art::texture(content::art::Surface::Asphalt);
+        toTextures = std::chrono::duration<double>(Clock::now() - start).count();
+    }
+    state.counters["first_menu_frame_s"] = toMenu;
+    state.counters["textures_ready_s"] = toTextures;
+    engine::Log::setSink(nullptr);
+    std::filesystem::remove_all(folder);
+}
+// Once: the textures are painted once a process, so later runs would not paint them.
+BENCHMARK(BM_StartupToFirstMenuFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

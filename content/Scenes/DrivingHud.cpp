@@ -24,6 +24,7 @@
 #include "game/Manager/GameManager.h"
 #include "game/Player/PlayerController.h"
 #include "game/Trucks/CaminhaoMove.h"
+#include "game/Trucks/Carretas/BotaoDesengatar.h"
 #include "game/Trucks/Tuning/MeshesDeformation.h"
 #include "game/UI/CanvasConfig.h"
 #include "game/UI/Inputs/Acelerometro.h"
@@ -197,6 +198,14 @@ void buildDrivingPanel(game::CanvasConfig& hud, engine::Transform& canvasMain) {
     withIcon(ui::button(m, "ChamarReboque", at({0.f, 1.f}, {130, -420}, {220, 135}), "Reboque", kButton,
                         [] { if (auto* gm = game::GameManager::instance.get()) gm->ChamarReboque(); }).gameObject(),
              ui::Icon::Tow);
+
+    engine::Button& detach = ui::button(m, "DetachTrailer", at({0.f, 1.f}, {130, -570}, {220, 135}), "Desengatar",
+                                        kButton, [] {
+                                            if (auto* gm = game::GameManager::instance.get())
+                                                if (auto* truck = gm->currentCaminhaoMove.get()) truck->DetachTrailer();
+                                        });
+    detach.gameObject().setActive(false);
+    main.addComponent<game::BotaoDesengatar>().botao = &detach.gameObject();
 
     hud.SetaE = &ui::button(m, "SetaE", at({0.5f, 1.f}, {-180, -190}, {150, 135}), "<", kButton, [&hud] { hud.LuzSetas(-1); });
     hud.SetaOff = &ui::button(m, "SetaOff", at({0.5f, 1.f}, {0, -190}, {150, 135}), "o", kButton, [&hud] { hud.LuzSetas(0); });
@@ -384,7 +393,7 @@ game::CanvasConfig& buildDrivingHud(engine::World& world, engine::GameObject& pl
     for (auto [field, name] : {std::pair{&keys.Freio, "Freio"}, {&keys.TrocarCam, "TrocarCam"}, {&keys.Pausar, "Pausar"},
                                {&keys.Continuar, "Continuar"}, {&keys.SairVeiculo, "SairVeiculo"},
                                {&keys.Esquerda, "Esquerda"}, {&keys.Direita, "Direita"}, {&keys.Pular, "Pular"},
-                               {&keys.Correr, "Correr"}})
+                               {&keys.Correr, "Correr"}, {&keys.DetachTrailer, "DetachTrailer"}})
         *field = descendant(root.transform(), name);
     buildMoneyDisplay(world);
     return hud;

@@ -4,6 +4,7 @@
 #include "content/Data/Layers.h"
 #include "content/Gps/GpsHud.h"
 #include "content/Scenes/DrivingHud.h"
+#include "content/Scenes/FreightBoard.h"
 #include "content/Scenes/GameContent.h"
 #include "content/Scenes/LoadingScene.h"
 #include "content/Ui/Widgets.h"
@@ -17,9 +18,10 @@
 #include "engine/ui/UiImage.h"
 #include "game/Cameras/CamConfig.h"
 #include "game/Cameras/CameraFar.h"
+#include "game/Fretes/CentralCargas.h"
 #include "game/Manager/GameManager.h"
-#include "game/UI/CanvasConfig.h"
 #include "game/Manager/LastPos.h"
+#include "game/UI/CanvasConfig.h"
 
 namespace content {
 namespace {
@@ -111,7 +113,12 @@ void buildPrincipalScene(engine::World& world, const GameContent& content) {
     exterior.addComponent<game::CameraFar>();
     exterior.addComponent<engine::AudioListener>();
 
-    buildGps(world, *buildDrivingHud(world, buildDriverOnFoot(world)).Main);
+    game::CanvasConfig& hud = buildDrivingHud(world, buildDriverOnFoot(world));
+    const GpsObjects gps = buildGps(world, *hud.Main);
+    game::CentralCargas& board = buildFreightBoard(world, *content.fretes, *hud.canvasMain);
+    board.gameManager = &manager;
+    board.gps = gps.gps;
+    for (engine::GameObject* icon : gps.iconesTransportadoras) board.iconesTransportadoras.emplace_back(icon);
 
     manager.Caminhoes = content.trucks->trucks();
     manager.lastPos = std::move(lastPos);
@@ -120,6 +127,7 @@ void buildPrincipalScene(engine::World& world, const GameContent& content) {
     manager.fadeOutScreen = &fadeScreen(world);
     manager.avisoSalvar = &saveNotice(world);
     manager.nomesCidades = content.cidades;
+    manager.centralCargas = &board;
 }
 
 }  // namespace content

@@ -21,6 +21,7 @@
 #include "game/Cameras/TrocaCam.h"
 #include "game/Trucks/COM.h"
 #include "game/Trucks/CaminhaoMove.h"
+#include "game/Trucks/Carretas/TrailerAttachPoint.h"
 #include "game/Trucks/RuidosDoCaminhao.h"
 #include "game/Trucks/Tuning/Partes/ControleDeAltura.h"
 #include "game/Trucks/Tuning/Partes/LoadPartes.h"
@@ -238,6 +239,20 @@ GameObject& buildTruck(World& world, const game::TruckDatabase& db, const TruckS
     doorVolume.setSize({3.f, 3.f, 4.f});
     doorVolume.setTrigger(true);
     door.setLayer(layer::kTruck);
+
+    if (art.quintaRoda) {
+        // The hitch: a trailer's kingpin couples on touching this box, which starts right
+        // at the coupling point and runs forward, so a reversing truck meets it there.
+        GameObject& hitch = world.createObject("Engate", &root.transform());
+        const Vec3 plate = root.transform().inverseTransformPoint(art.quintaRoda->transform().position());
+        hitch.transform().setLocalPosition({0.f, kAlturaEngate, plate.z});
+        auto& volume = hitch.addComponent<engine::BoxCollider>();
+        volume.setSize({0.9f, 0.6f, 0.3f});
+        volume.setCenter({0.f, -0.1f, 0.15f});
+        volume.setTrigger(true);
+        hitch.addComponent<game::TrailerAttachPoint>();
+        hitch.setLayer(layer::kTruck);
+    }
 
     GameObject& seta = world.createObject("SomSeta", &root.transform());
     seta.transform().setLocalPosition({0, 2.2f, 1.9f});

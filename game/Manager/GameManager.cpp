@@ -12,7 +12,12 @@
 #include "game/Manager/Loader.h"
 #include "game/Save/GameDatabase.h"
 #include "game/Save/PartesDatabase.h"
+#include "engine/physics/ConfigurableJoint.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/Fretes/CentralCargas.h"
 #include "game/Trucks/CaminhaoMove.h"
+#include "game/Trucks/Carretas/TrailerAttachPoint.h"
+#include "game/Trucks/Carretas/TruckTrailer.h"
 #include "game/UI/ShowInfo.h"
 
 namespace game {
@@ -158,6 +163,21 @@ void GameManager::SpawnTruck() {
     engine::Transform& truck = body.parent() ? *body.parent() : body;
     truck.setParent(&mapOffset->transform(), true);
     move->gameObject().setActive(true);
+    coupleSavedTrailer();
+}
+
+// The trailer of a saved job, made again with its joint already on the truck: it couples
+// itself as it starts, on the truck's hitch.
+void GameManager::coupleSavedTrailer() {
+    CentralCargas* board = centralCargas.get();
+    CaminhaoMove* move = currentCaminhaoMove.get();
+    if (!board || !move || partsData.var < 0 || partsData.var >= static_cast<int>(board->cargas.size())) return;
+    const engine::ObjectTemplate* trailer = board->cargas[static_cast<std::size_t>(partsData.var)];
+    if (!trailer) return;
+    engine::GameObject& made = world().instantiate(*trailer, engine::Vec3(0.f), move->transform().rotation(),
+                                                   &mapOffset->transform());
+    if (auto* joint = made.getComponent<engine::ConfigurableJoint>())
+        joint->setConnectedBody(move->getComponent<engine::Rigidbody>());
 }
 
 void GameManager::Save() {
@@ -190,6 +210,11 @@ void GameManager::Resetar() {
     engine::Transform& body = move->transform();
     body.setPosition(body.position() + engine::axis::up);
     body.setRotation(engine::euler(0.f, body.eulerAngles().y, 0.f));
+    if (TruckTrailer* trailer = move->cargaCarreta.get()) {
+        const auto* hitch = move->gameObject().getComponentInChildren<TrailerAttachPoint>(true);
+        trailer->transform().setPositionAndRotation(hitch ? hitch->transform().position() : body.position(),
+                                                    body.rotation());
+    }
 }
 
 void GameManager::ResetPos() {

@@ -16,6 +16,7 @@
 namespace game {
 
 class CaminhaoMove;
+class CentralCargas;
 
 class GameManager : public engine::Component {
 public:
@@ -28,6 +29,7 @@ public:
     engine::Ref<engine::GameObject> mapOffset;  // tagged "MapOffset"
     std::vector<std::string> nomesCidades;
     engine::Ref<engine::GameObject> avisoSalvar;  // shown when the data folder cannot be written
+    engine::Ref<CentralCargas> centralCargas;  // the freight board; its cargas are the trailer templates
 
     // Set at creation.
     engine::Ref<CaminhaoMove> currentCaminhaoMove;
@@ -65,6 +67,7 @@ private:
     int knownTruck(int id) const;
     void keepToKnownPlaces();
     void createTruck();
+    void coupleSavedTrailer();
     void copyRecordIntoTruck();
 
     mutable bool unknownCityLogged_ = false;

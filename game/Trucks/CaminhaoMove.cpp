@@ -7,6 +7,7 @@
 #include "engine/math/Scalar.h"
 #include "engine/physics/Collider.h"
 #include "game/Save/GameDatabase.h"
+#include "game/Trucks/Carretas/TruckTrailer.h"
 #include "game/UI/CanvasConfig.h"
 
 namespace game {
@@ -56,6 +57,10 @@ bool isDriverOnFoot(const engine::Collider& collider) {
 void CaminhaoMove::Freiando(bool value) {
     freiando = value;
     show(luzesFreio, value);
+}
+
+void CaminhaoMove::DetachTrailer() {
+    if (TruckTrailer* trailer = cargaCarreta.get()) trailer->DetachTrailer();
 }
 
 void CaminhaoMove::start() {

@@ -33,6 +33,7 @@
 namespace game {
 
 class CanvasConfig;
+class TruckTrailer;
 
 class CaminhaoMove : public engine::Component,
                      public engine::CollisionListener,
@@ -69,6 +70,7 @@ public:
     engine::Ref<engine::GameObject> VolanteMesh;  // steering-wheel model
     float angleRotation = 0.f;                    // steering-wheel model turn, degrees
     bool hasExtraWheels = false;
+    engine::Ref<TruckTrailer> cargaCarreta;       // the coupled trailer, set and cleared by it
     engine::Ref<engine::GameObject> localSair;    // where the driver steps out
     engine::Ref<CanvasConfig> canvasConfig;        // the driving HUD, found at start-up
     int auxSensi = 6;       // steering response rate, per second
@@ -110,6 +112,8 @@ public:
     // Shows the brake lights exactly while the brake is held.
     void Freiando(bool value);
 
+    // Uncouples the trailer, if one is coupled.
+    void DetachTrailer();
     // Needles and digital speed.
     void Panel();
     // -1 left, 0 off, 1 right.

@@ -317,6 +317,7 @@ void carroceria(World& w, Transform& root, const game::TruckDatabase& db, float 
             caixa(w, b, "Plataforma", {0, 1.15f, mid}, {2.2f, 0.08f, length}, m.preto);
             GameObject& quinta = grupo(w, b, "QuintaRoda", {0, 1.25f, mid + 0.2f});
             cilindro(w, quinta.transform(), "Prato", {0, 0, 0}, 0.7f, 0.12f, Eixo::Y, m.metal);
+            art.quintaRoda = &quinta;
             caixa(w, quinta.transform(), "Fenda", {0, 0.065f, -0.45f}, {0.25f, 0.02f, 0.5f}, m.preto);
             caixa(w, quinta.transform(), "Rampa", {0, -0.02f, -0.85f}, {1.2f, 0.06f, 0.3f}, m.metal);
             caixa(w, b, "Protetor", {0, 1.6f, front - 0.05f}, {2.2f, 0.8f, 0.06f}, db.CorPrincipal);

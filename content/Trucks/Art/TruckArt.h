@@ -10,12 +10,17 @@
 
 namespace content {
 
+// m above the road where a tractor unit's fifth wheel holds a trailer's kingpin: a
+// little above the plate, clear of the body's collider, so a trailer slides over it.
+inline constexpr float kAlturaEngate = 1.45f;
+
 struct TruckArt {
     std::vector<engine::GameObject*> pivots;  // by Slot::indexPivot
     engine::GameObject* lameiros = nullptr;
     engine::GameObject* parachoque = nullptr;
     engine::GameObject* barraParachoque = nullptr;
     engine::GameObject* cargaLona = nullptr;  // bodies that show their load
+    engine::GameObject* quintaRoda = nullptr; // a tractor unit's fifth wheel
     engine::GameObject* volante = nullptr;
     engine::GameObject* motorista = nullptr;
     engine::GameObject* retrovisores = nullptr;

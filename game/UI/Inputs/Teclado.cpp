@@ -21,7 +21,7 @@ namespace {
 // Finger ids of the taps; the held fingers have theirs in the header. Far above the ids
 // the window gives real fingers and the mouse.
 constexpr int kTapEngine = 1101, kTapCamera = 1102, kTapPause = 1103, kTapSignal = 1104,
-              kTapDoor = 1105, kTapGear = 1106;
+              kTapDoor = 1105, kTapGear = 1106, kTapTrailer = 1107;
 constexpr float kRadiansPerDegree = 0.01745329f;
 
 bool shown(const engine::GameObject* object) { return object && object->activeInHierarchy(); }
@@ -101,6 +101,7 @@ void Teclado::update() {
     if (pressed("Q")) tap(kTapSignal, objectOf(hud->SetaE));
     if (pressed("X")) tap(kTapSignal, objectOf(hud->SetaOff));
     if (pressed("T")) tap(kTapSignal, objectOf(hud->SetaD));  // R is the repair
+    if (pressed("G")) tap(kTapTrailer, DetachTrailer.get());  // T is the right signal
     if (pressed("F")) tap(kTapDoor, shown(SairVeiculo.get()) ? SairVeiculo.get() : hud->botaoEntrar.get());
 
     pedal();

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "app/boleia/FreightCommands.h"
 #include "app/boleia/GameCommands.h"
 #include "app/boleia/Options.h"
 #include "content/Scenes/GameContent.h"
@@ -58,6 +59,7 @@ int run(const app::Options& options) {
         runner = std::make_unique<engine::ScriptRunner>(world, std::cout);
         engine::addWidgetCommands(*runner, world);
         app::addGameCommands(*runner);
+        app::addFreightCommands(*runner);
         std::string error;
         if (!runner->loadFile(*options.script, error)) {
             std::cerr << "boleia: " << error << "\n";

@@ -1,0 +1,256 @@
+#include "app/boleia/Autopilot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "game/Fretes/CentralCargas.h"
+#include "game/GPS/GPS.h"
+#include "game/Manager/GameManager.h"
+#include "game/Trucks/CaminhaoMove.h"
+#include "game/Trucks/Carretas/TrailerAttachPoint.h"
+#include "game/Trucks/Carretas/TruckTrailer.h"
+
+namespace app {
+namespace {
+
+using engine::Vec3;
+
+constexpr float kCruise = 60.f;        // km/h shown on the open road
+constexpr float kSlowest = 18.f;       // km/h shown through the sharpest bend
+constexpr float kPerDegree = 0.7f;     // km/h shown taken off per degree of bend ahead
+constexpr float kBendWindow = 70.f;    // m of line ahead looked at for bends
+constexpr float kWheelbase = 4.5f;     // m, near enough for every truck
+constexpr float kStopWithin = 6.f;     // m from the destination
+constexpr float kReverseSpeed = 4.f;   // km/h shown while backing onto a trailer
+constexpr float kLineUpFrom = 22.f;    // m ahead of the kingpin where the straight run starts
+constexpr float kLineUpTo = 45.f;      // m ahead of it where the reverse starts
+constexpr double kEngineRetry = 1.0;   // s between presses of the engine button
+
+Vec3 flat(Vec3 v) { return {v.x, 0.f, v.z}; }
+
+// Where the line is `ahead` metres past the point nearest to `from`.
+Vec3 lookAhead(const std::vector<Vec3>& line, const Vec3& from, float ahead) {
+    std::size_t best = 0;
+    float bestT = 0.f, bestD = 1e30f;
+    for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+        const Vec3 a = flat(line[i]), b = flat(line[i + 1]), p = flat(from);
+        const Vec3 ab = b - a;
+        const float len2 = glm::dot(ab, ab);
+        const float t = len2 > 0.f ? std::clamp(glm::dot(p - a, ab) / len2, 0.f, 1.f) : 0.f;
+        const float d = glm::length(a + ab * t - p);
+        if (d < bestD) bestD = d, best = i, bestT = t;
+    }
+    float left = ahead;
+    Vec3 at = flat(line[best]) + (flat(line[best + 1]) - flat(line[best])) * bestT;
+    for (std::size_t i = best; i + 1 < line.size(); ++i) {
+        const Vec3 end = flat(line[i + 1]);
+        const float seg = glm::length(end - at);
+        if (seg >= left) return at + (end - at) * (left / seg);
+        left -= seg;
+        at = end;
+    }
+    return flat(line.back());
+}
+
+// The sharpest change of heading, degrees, along `window` metres of line from `from`.
+float bendAhead(const std::vector<Vec3>& line, const Vec3& from, float window) {
+    Vec3 previous = lookAhead(line, from, 0.f);
+    Vec3 heading{0.f};
+    float sharpest = 0.f;
+    for (float s = 10.f; s <= window; s += 10.f) {
+        const Vec3 next = lookAhead(line, from, s);
+        const Vec3 d = next - previous;
+        if (glm::length(d) < 1.f) break;
+        const Vec3 h = glm::normalize(d);
+        if (glm::length(heading) > 0.f)
+            sharpest = std::max(sharpest, glm::degrees(std::acos(std::clamp(glm::dot(h, heading), -1.f, 1.f))));
+        else
+            heading = h;
+        previous = next;
+    }
+    return sharpest;
+}
+
+float lineLength(const std::vector<Vec3>& line, const Vec3& from) {
+    float total = 0.f;
+    Vec3 at = flat(from);
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        total += glm::length(flat(line[i]) - at);
+        at = flat(line[i]);
+    }
+    return total;
+}
+
+// Pure pursuit: the steering, -1 to 1, that brings `reference` (moving along `heading`)
+// round onto `target`.
+float pursue(const game::CaminhaoMove& truck, const Vec3& reference, const Vec3& heading, const Vec3& target) {
+    const Vec3 d = flat(target - reference);
+    const float distance = glm::length(d);
+    if (distance < 0.1f) return 0.f;
+    const Vec3 right = flat(truck.transform().right());
+    const float alpha = std::atan2(glm::dot(d, right), glm::dot(d, flat(heading)));
+    const float angle = glm::degrees(std::atan(2.f * kWheelbase * std::sin(alpha) / distance));
+    float full = truck.AnguloDirRodas;
+    if (truck.Velocity >= 40.f) full *= 40.f / truck.Velocity;
+    return full > 0.f ? std::clamp(angle / full, -1.f, 1.f) : 0.f;
+}
+
+}  // namespace
+
+Autopilot::Autopilot(engine::World& world, double seconds)
+    : world_(world), input_(world.module<engine::Input>()), until_(world.time().time() + seconds) {}
+
+void Autopilot::set(Key& key, bool down) {
+    if (key.down == down) return;
+    input_.setKey(key.name, down);
+    key.down = down;
+}
+
+void Autopilot::tap(Key& key) { set(key, !key.down); }
+
+void Autopilot::release() {
+    for (Key* key : {&throttle_, &brake_, &left_, &right_, &forward_, &reverse_, &engine_}) set(*key, false);
+}
+
+// The arrow keys only give full lock or none: pressing them for the right share of the
+// frames gives the wheels, which follow at a few per second, the steering wanted.
+void Autopilot::steerTowards(float wanted) {
+    steerDebt_ += wanted;
+    const bool goRight = steerDebt_ > 0.5f, goLeft = steerDebt_ < -0.5f;
+    if (goRight) steerDebt_ -= 1.f;
+    if (goLeft) steerDebt_ += 1.f;
+    set(right_, goRight);
+    set(left_, goLeft);
+}
+
+void Autopilot::holdSpeed(float speed, float kmh) {
+    set(throttle_, speed < kmh - 0.5f);
+    set(brake_, speed > kmh + 6.f || kmh <= 0.f);
+}
+
+Autopilot::Result Autopilot::step() {
+    game::GameManager* manager = game::GameManager::instance.get();
+    game::CaminhaoMove* truck = manager ? manager->currentCaminhaoMove.get() : nullptr;
+    if (!truck || !truck->isActiveAndEnabled()) {
+        why_ = "autodrive: there is no truck to drive";
+        return Result::Failed;
+    }
+    if (world_.time().time() >= until_) return Result::TimeUp;
+    if (startDestino_ < 0) startDestino_ = truck->Destino;
+    for (Key* key : {&forward_, &reverse_, &engine_})
+        if (key->down) set(*key, false);  // the taps of the last step lift now
+
+    if (!truck->EngineOn) {
+        if (world_.time().time() - engineTriedAt_ >= kEngineRetry) {
+            tap(engine_);
+            engineTriedAt_ = world_.time().time();
+        }
+        return Result::Driving;
+    }
+    game::CentralCargas* board = manager->centralCargas.get();
+    const bool trailerWaits = board && board->carretaNaCena && !truck->cargaCarreta;
+    if (trailerWaits || stage_ != Stage::Route) return couple();
+    return followRoute();
+}
+
+Autopilot::Result Autopilot::followRoute() {
+    game::GameManager& manager = *game::GameManager::instance;
+    game::CaminhaoMove& truck = *manager.currentCaminhaoMove;
+    game::CentralCargas* board = manager.centralCargas.get();
+    // Arrived: the job was delivered, or the board opened.
+    if (truck.Destino != startDestino_ || (board && board->CanvasMissoes && board->CanvasMissoes->activeSelf())) {
+        release();
+        return Result::Arrived;
+    }
+    game::GPS* gps = board ? board->gps.get() : nullptr;
+    if (!gps || !gps->destinoT || (!gps->gpsAtivado && truck.Destino == 0)) {
+        why_ = "autodrive: the GPS shows no route";
+        return Result::Failed;
+    }
+    const Vec3 origin = gps->transform().position();
+    std::vector<Vec3> line{truck.transform().position()};
+    for (int index : gps->rota) line.push_back(gps->points[static_cast<std::size_t>(index)].position + origin);
+    const Vec3 destination = gps->destinoT->transform().position() + origin;
+    line.push_back(destination);
+
+    const float remaining = lineLength(line, line.front());
+    if (remaining < kStopWithin) {
+        holdSpeed(truck.Velocity, 0.f);
+        steerTowards(0.f);
+        return Result::Driving;
+    }
+    if (truck.MarchaAtual != game::Marchas::Frente) {
+        holdSpeed(truck.Velocity, 0.f);
+        if (truck.Velocity < 1.f) tap(forward_);
+        return Result::Driving;
+    }
+    const float metresPerSecond = truck.Velocity / 4.f;
+    const float ahead = std::clamp(metresPerSecond * 1.6f, 8.f, 22.f);
+    const Vec3 target = lookAhead(line, line.front(), ahead);
+    steerTowards(pursue(truck, truck.transform().position(), truck.transform().forward(), target));
+    float speed = std::max(kSlowest, kCruise - kPerDegree * bendAhead(line, line.front(), kBendWindow));
+    speed = std::min(speed, std::max(8.f, remaining * 0.6f));  // ease into the depot
+    holdSpeed(truck.Velocity, speed);
+    return Result::Driving;
+}
+
+Autopilot::Result Autopilot::couple() {
+    game::GameManager& manager = *game::GameManager::instance;
+    game::CaminhaoMove& truck = *manager.currentCaminhaoMove;
+    if (truck.cargaCarreta) {
+        release();
+        set(brake_, true);
+        return Result::Coupled;
+    }
+    game::TruckTrailer* trailer = nullptr;
+    for (game::TruckTrailer* t : world_.findObjectsOfType<game::TruckTrailer>())
+        if (!t->attached) trailer = t;
+    const auto* hitch = truck.gameObject().getComponentInChildren<game::TrailerAttachPoint>();
+    if (!trailer || !hitch) {
+        why_ = "autodrive: no trailer waits for this truck";
+        return Result::Failed;
+    }
+    const Vec3 kingpin = flat(trailer->transform().position());
+    const Vec3 along = glm::normalize(flat(trailer->transform().forward()));
+    const Vec3 side{along.z, 0.f, -along.x};
+    const Vec3 pos = flat(truck.transform().position());
+    const float s = glm::dot(pos - kingpin, along);
+    const float lateral = glm::dot(pos - kingpin, side);
+    const float heading = glm::degrees(std::acos(std::clamp(glm::dot(flat(truck.transform().forward()), along), -1.f, 1.f)));
+
+    if (stage_ == Stage::Route) stage_ = Stage::LineUp;
+    if (stage_ == Stage::LineUp) {
+        // Out ahead of the trailer along its axis, facing away from it.
+        if (s >= kLineUpTo && std::abs(lateral) < 0.3f && heading < 2.f) stage_ = Stage::Reverse;
+        else {
+            if (truck.MarchaAtual != game::Marchas::Frente) {
+                holdSpeed(truck.Velocity, 0.f);
+                if (truck.Velocity < 1.f) tap(forward_);
+                return Result::Driving;
+            }
+            const std::vector<Vec3> line{pos, kingpin + along * kLineUpFrom, kingpin + along * (kLineUpTo + 60.f)};
+            const Vec3 target = lookAhead(line, pos, std::max(8.f, truck.Velocity / 4.f * 1.6f));
+            steerTowards(pursue(truck, truck.transform().position(), truck.transform().forward(), target));
+            holdSpeed(truck.Velocity, s > kLineUpTo + 50.f ? 0.f : 20.f);
+            if (s > kLineUpTo + 50.f && truck.Velocity < 1.f) stage_ = Stage::Reverse;
+            return Result::Driving;
+        }
+    }
+    // Back the hitch down the trailer's axis onto the kingpin.
+    if (truck.MarchaAtual != game::Marchas::Tras) {
+        holdSpeed(truck.Velocity, 0.f);
+        steerTowards(0.f);
+        if (truck.Velocity < 0.5f) tap(reverse_);
+        return Result::Driving;
+    }
+    const Vec3 at = flat(hitch->transform().position());
+    const float left = glm::dot(at - kingpin, along);
+    const Vec3 target = kingpin + along * std::max(0.f, left - 6.f);
+    steerTowards(pursue(truck, hitch->transform().position(), -truck.transform().forward(), target));
+    holdSpeed(truck.Velocity, kReverseSpeed);
+    return Result::Driving;
+}
+
+}  // namespace app

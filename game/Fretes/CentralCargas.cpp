@@ -22,6 +22,7 @@ bool isTractor(int tipo) { return tipo == static_cast<int>(TruckType::Carretas);
 
 void CentralCargas::start() {
     if (!gameManager) gameManager = GameManager::instance;
+    if (!gps) gps = world().findObjectOfType<GPS>(true);  // the scene's one route finder
     if (GameManager* manager = gameManager.get()) {
         Caminhao = manager->currentCaminhaoMove;
         if (manager->currentTruckDb) TipoAtual = static_cast<int>(manager->currentTruckDb->truckType);

@@ -6,6 +6,8 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "game/Fretes/CentralCargas.h"
+#include "game/Fretes/Transportadora.h"
+#include "game/GPS/RouteFinder.h"
 #include "game/GPS/GPS.h"
 #include "game/Manager/GameManager.h"
 #include "game/Trucks/CaminhaoMove.h"
@@ -25,7 +27,7 @@ constexpr float kWheelbase = 4.5f;     // m, near enough for every truck
 constexpr float kStopWithin = 6.f;     // m from the destination
 constexpr float kReverseSpeed = 4.f;   // km/h shown while backing onto a trailer
 constexpr float kLineUpFrom = 22.f;    // m ahead of the kingpin where the straight run starts
-constexpr float kLineUpTo = 45.f;      // m ahead of it where the reverse starts
+constexpr float kLineUpTo = 30.f;      // m ahead of it where the reverse starts
 constexpr double kEngineRetry = 1.0;   // s between presses of the engine button
 
 Vec3 flat(Vec3 v) { return {v.x, 0.f, v.z}; }
@@ -91,6 +93,8 @@ float pursue(const game::CaminhaoMove& truck, const Vec3& reference, const Vec3&
     if (distance < 0.1f) return 0.f;
     const Vec3 right = flat(truck.transform().right());
     const float alpha = std::atan2(glm::dot(d, right), glm::dot(d, flat(heading)));
+    // A target behind: full lock round towards it.
+    if (std::cos(alpha) < 0.f) return alpha < 0.f ? -1.f : 1.f;
     const float angle = glm::degrees(std::atan(2.f * kWheelbase * std::sin(alpha) / distance));
     float full = truck.AnguloDirRodas;
     if (truck.Velocity >= 40.f) full *= 40.f / truck.Velocity;
@@ -155,6 +159,48 @@ Autopilot::Result Autopilot::step() {
     return followRoute();
 }
 
+static game::Transportadora* depotById(engine::World& world, int id) {
+    for (game::Transportadora* depot : world.findObjectsOfType<game::Transportadora>())
+        if (depot->id == id) return depot;
+    return nullptr;
+}
+
+std::vector<Vec3> Autopilot::line() {
+    game::GameManager& manager = *game::GameManager::instance;
+    game::CaminhaoMove& truck = *manager.currentCaminhaoMove;
+    game::CentralCargas* board = manager.centralCargas.get();
+    game::GPS* gps = board ? board->gps.get() : nullptr;
+    if (!gps) return {};
+    const Vec3 origin = gps->transform().position();
+    std::vector<Vec3> points{truck.transform().position()};
+    if (truck.Destino != 0) {
+        if (!gps->destinoT) return {};
+        for (int index : gps->rota) points.push_back(gps->points[static_cast<std::size_t>(index)].position + origin);
+        points.push_back(gps->destinoT->transform().position() + origin);
+        // On into the yard, where the depot's volume is.
+        if (game::Transportadora* depot = depotById(world_, truck.Destino)) points.push_back(depot->transform().position());
+        return points;
+    }
+    if (toNearestDepot_.empty()) {
+        game::Transportadora* nearest = nullptr;
+        for (game::Transportadora* depot : world_.findObjectsOfType<game::Transportadora>())
+            if (!nearest || glm::length(depot->transform().position() - points[0]) <
+                                glm::length(nearest->transform().position() - points[0]))
+                nearest = depot;
+        const auto icon = nearest ? static_cast<std::size_t>(nearest->id - 1) : board->iconesTransportadoras.size();
+        if (icon >= board->iconesTransportadoras.size() || !board->iconesTransportadoras[icon]) return {};
+        const Vec3 sign = board->iconesTransportadoras[icon]->transform().position();
+        game::RouteFinder finder(gps->points);
+        std::vector<int> route;
+        if (finder.FindRoute(finder.FindNearestPoint(points[0] - origin), finder.FindNearestPoint(sign), route))
+            for (int index : route) toNearestDepot_.push_back(gps->points[static_cast<std::size_t>(index)].position + origin);
+        toNearestDepot_.push_back(sign + origin);
+        toNearestDepot_.push_back(nearest->transform().position());
+    }
+    points.insert(points.end(), toNearestDepot_.begin(), toNearestDepot_.end());
+    return points;
+}
+
 Autopilot::Result Autopilot::followRoute() {
     game::GameManager& manager = *game::GameManager::instance;
     game::CaminhaoMove& truck = *manager.currentCaminhaoMove;
@@ -164,18 +210,12 @@ Autopilot::Result Autopilot::followRoute() {
         release();
         return Result::Arrived;
     }
-    game::GPS* gps = board ? board->gps.get() : nullptr;
-    if (!gps || !gps->destinoT || (!gps->gpsAtivado && truck.Destino == 0)) {
-        why_ = "autodrive: the GPS shows no route";
+    const std::vector<Vec3> path = line();
+    if (path.size() < 2) {
+        why_ = "autodrive: there is no route to follow";
         return Result::Failed;
     }
-    const Vec3 origin = gps->transform().position();
-    std::vector<Vec3> line{truck.transform().position()};
-    for (int index : gps->rota) line.push_back(gps->points[static_cast<std::size_t>(index)].position + origin);
-    const Vec3 destination = gps->destinoT->transform().position() + origin;
-    line.push_back(destination);
-
-    const float remaining = lineLength(line, line.front());
+    const float remaining = lineLength(path, path.front());
     if (remaining < kStopWithin) {
         holdSpeed(truck.Velocity, 0.f);
         steerTowards(0.f);
@@ -188,9 +228,9 @@ Autopilot::Result Autopilot::followRoute() {
     }
     const float metresPerSecond = truck.Velocity / 4.f;
     const float ahead = std::clamp(metresPerSecond * 1.6f, 8.f, 22.f);
-    const Vec3 target = lookAhead(line, line.front(), ahead);
+    const Vec3 target = lookAhead(path, path.front(), ahead);
     steerTowards(pursue(truck, truck.transform().position(), truck.transform().forward(), target));
-    float speed = std::max(kSlowest, kCruise - kPerDegree * bendAhead(line, line.front(), kBendWindow));
+    float speed = std::max(kSlowest, kCruise - kPerDegree * bendAhead(path, path.front(), kBendWindow));
     speed = std::min(speed, std::max(8.f, remaining * 0.6f));  // ease into the depot
     holdSpeed(truck.Velocity, speed);
     return Result::Driving;
@@ -214,27 +254,26 @@ Autopilot::Result Autopilot::couple() {
     }
     const Vec3 kingpin = flat(trailer->transform().position());
     const Vec3 along = glm::normalize(flat(trailer->transform().forward()));
-    const Vec3 side{along.z, 0.f, -along.x};
     const Vec3 pos = flat(truck.transform().position());
     const float s = glm::dot(pos - kingpin, along);
-    const float lateral = glm::dot(pos - kingpin, side);
     const float heading = glm::degrees(std::acos(std::clamp(glm::dot(flat(truck.transform().forward()), along), -1.f, 1.f)));
 
     if (stage_ == Stage::Route) stage_ = Stage::LineUp;
     if (stage_ == Stage::LineUp) {
         // Out ahead of the trailer along its axis, facing away from it.
-        if (s >= kLineUpTo && std::abs(lateral) < 0.3f && heading < 2.f) stage_ = Stage::Reverse;
-        else {
+        const bool there = s >= kLineUpTo && heading < 30.f;
+        if (there && truck.Velocity < 0.5f) {
+            stage_ = Stage::Reverse;
+        } else {
             if (truck.MarchaAtual != game::Marchas::Frente) {
                 holdSpeed(truck.Velocity, 0.f);
                 if (truck.Velocity < 1.f) tap(forward_);
                 return Result::Driving;
             }
-            const std::vector<Vec3> line{pos, kingpin + along * kLineUpFrom, kingpin + along * (kLineUpTo + 60.f)};
-            const Vec3 target = lookAhead(line, pos, std::max(8.f, truck.Velocity / 4.f * 1.6f));
+            const std::vector<Vec3> path{pos, kingpin + along * kLineUpFrom, kingpin + along * (kLineUpTo + 20.f)};
+            const Vec3 target = lookAhead(path, pos, 8.f);
             steerTowards(pursue(truck, truck.transform().position(), truck.transform().forward(), target));
-            holdSpeed(truck.Velocity, s > kLineUpTo + 50.f ? 0.f : 20.f);
-            if (s > kLineUpTo + 50.f && truck.Velocity < 1.f) stage_ = Stage::Reverse;
+            holdSpeed(truck.Velocity, there ? 0.f : 10.f);
             return Result::Driving;
         }
     }

@@ -3,7 +3,8 @@
 // truck and presses the keys a player would (W, Space, the arrows, the gear and engine
 // keys), so every rule of the HUD and the truck still applies. With a route on the GPS it
 // follows the line at a cruising speed, slows for bends and stops at the destination;
-// with a tractor's trailer waiting it lines up ahead of the trailer and reverses onto it.
+// with no job it drives to the nearest depot the same way; with a tractor's trailer
+// waiting it lines up ahead of the trailer and reverses onto it.
 #include <string>
 #include <vector>
 
@@ -40,6 +41,9 @@ private:
     void holdSpeed(float speed, float kmh);
     Result followRoute();
     Result couple();
+    // The line to drive, in the world: the GPS route and the destination depot's yard;
+    // with no job, a route of its own to the nearest depot. Empty: nowhere to go.
+    std::vector<engine::Vec3> line();
 
     engine::World& world_;
     engine::Input& input_;
@@ -47,6 +51,7 @@ private:
     std::string why_;
     Stage stage_ = Stage::Route;
     int startDestino_ = -1;
+    std::vector<engine::Vec3> toNearestDepot_;  // the line to a depot, found once
     float steerDebt_ = 0.f;  // sigma-delta of the wanted steering against the arrow keys
     double engineTriedAt_ = -10.0;
     Key throttle_{"W"}, brake_{"Space"}, left_{"Left"}, right_{"Right"}, forward_{"1"}, reverse_{"3"}, engine_{"E"};

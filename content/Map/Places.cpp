@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/Fretes/FreightCatalogue.h"
 #include "content/Map/MapMaterials.h"
 #include "content/Map/RoadNetwork.h"
 #include "content/Map/Scenery.h"
@@ -72,6 +73,7 @@ engine::GameObject& buildDepot(engine::World& world, engine::Transform& root, co
 
     slab(world, object.transform(), depot.patio, depot.patioTamanho, depot.rumo, 0.05f, scenery, kConcreto);
     placed(world, object.transform(), "SpawnCarreta", depot.carreta, depot.rumoCarreta);
+    equipDepot(object, depot.id);
 
     const Frame f(depot.rumo);
     const Vec3 entrance = depot.entrada;

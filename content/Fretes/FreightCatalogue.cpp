@@ -97,14 +97,7 @@ const std::vector<game::Cargas>& FreightCatalogue::missoes(int id) const {
     return missoes_[static_cast<std::size_t>(id - 1)];
 }
 
-namespace {
-const FreightCatalogue* inUse = nullptr;
-}  // namespace
-
-void useFreight(const FreightCatalogue& catalogue) { inUse = &catalogue; }
-
 const FreightCatalogue& freight() {
-    if (inUse) return *inUse;
     static const std::unique_ptr<FreightCatalogue> catalogue = [] {
         std::string error;
         auto loaded = FreightCatalogue::load(FreightCatalogue::defaultFile(), error);

@@ -48,10 +48,9 @@ private:
     std::vector<std::vector<game::Cargas>> missoes_;  // depot id - 1
 };
 
-// The catalogue the game runs with: the one start-up read (GameContent, which stops on a
-// bad file), else the shipped file read on first use.
+// The shipped catalogue, read on first use and kept for the program's life. Start-up
+// checks the file first (GameContent stops on a bad one), so later uses find it good.
 const FreightCatalogue& freight();
-void useFreight(const FreightCatalogue& catalogue);
 
 // Makes `depot` (a region's depot object, with its trigger volume and its
 // "SpawnCarreta" child) depot number `id`, with the jobs the catalogue gives it.

@@ -37,9 +37,8 @@ std::unique_ptr<GameContent> GameContent::load(std::string& error) {
     auto content = std::make_unique<GameContent>();
     content->trucks = TruckCatalogue::load(TruckCatalogue::defaultFolder(), error);
     if (!content->trucks) return nullptr;
-    content->fretes = FreightCatalogue::load(FreightCatalogue::defaultFile(), error);
-    if (!content->fretes) return nullptr;
-    useFreight(*content->fretes);
+    if (!FreightCatalogue::load(FreightCatalogue::defaultFile(), error)) return nullptr;
+    content->fretes = &freight();
     try {
         content->map = &mapNetwork();
         readPrincipal(*content, std::filesystem::path(BOLEIA_SCENE_DATA_DIR) / "principal.json");

@@ -22,7 +22,7 @@ struct DropOffPoint {
 
 struct GameContent {
     std::unique_ptr<TruckCatalogue> trucks;
-    std::unique_ptr<FreightCatalogue> fretes;
+    const FreightCatalogue* fretes = nullptr;  // kept for the program's life
     const RoadNetwork* map = nullptr;   // the five regions and their roads, kept for the program's life
     std::vector<std::string> cidades;   // the city of depot id at id - 1
     DropOffPoint inicio;                // where a truck with no saved pose starts

@@ -32,11 +32,16 @@ constexpr double kEngineRetry = 1.0;   // s between presses of the engine button
 
 Vec3 flat(Vec3 v) { return {v.x, 0.f, v.z}; }
 
-// Where the line is `ahead` metres past the point nearest to `from`.
-Vec3 lookAhead(const std::vector<Vec3>& line, const Vec3& from, float ahead) {
+constexpr float kSearchAhead = 80.f;   // m of line from its start where the truck is looked for
+
+// The point of the line nearest to `from`, among its first metres only, since a road that
+// comes back alongside itself must not pull the truck onto its far end: the segment it
+// lies on and how far along.
+std::pair<std::size_t, float> nearestOn(const std::vector<Vec3>& line, const Vec3& from) {
     std::size_t best = 0;
-    float bestT = 0.f, bestD = 1e30f;
-    for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+    float bestT = 0.f, bestD = 1e30f, walked = 0.f;
+    for (std::size_t i = 0; i + 1 < line.size() && (i == 0 || walked < kSearchAhead); ++i) {
+        walked += glm::length(flat(line[i + 1]) - flat(line[i]));
         const Vec3 a = flat(line[i]), b = flat(line[i + 1]), p = flat(from);
         const Vec3 ab = b - a;
         const float len2 = glm::dot(ab, ab);
@@ -44,8 +49,15 @@ Vec3 lookAhead(const std::vector<Vec3>& line, const Vec3& from, float ahead) {
         const float d = glm::length(a + ab * t - p);
         if (d < bestD) bestD = d, best = i, bestT = t;
     }
+    return {best, bestT};
+}
+
+// Where the line is `ahead` metres on from the point of it nearest to `from`.
+Vec3 lookAhead(const std::vector<Vec3>& line, const Vec3& from, float ahead) {
+    if (line.size() < 2) return flat(line.back());
+    const auto [best, t] = nearestOn(line, from);
     float left = ahead;
-    Vec3 at = flat(line[best]) + (flat(line[best + 1]) - flat(line[best])) * bestT;
+    Vec3 at = flat(line[best]) + (flat(line[best + 1]) - flat(line[best])) * t;
     for (std::size_t i = best; i + 1 < line.size(); ++i) {
         const Vec3 end = flat(line[i + 1]);
         const float seg = glm::length(end - at);
@@ -75,10 +87,13 @@ float bendAhead(const std::vector<Vec3>& line, const Vec3& from, float window) {
     return sharpest;
 }
 
+// Metres along the line from the point of it nearest to `from` to its end.
 float lineLength(const std::vector<Vec3>& line, const Vec3& from) {
+    if (line.size() < 2) return glm::length(flat(line.back()) - flat(from));
+    const auto [best, t] = nearestOn(line, from);
+    Vec3 at = flat(line[best]) + (flat(line[best + 1]) - flat(line[best])) * t;
     float total = 0.f;
-    Vec3 at = flat(from);
-    for (std::size_t i = 1; i < line.size(); ++i) {
+    for (std::size_t i = best + 1; i < line.size(); ++i) {
         total += glm::length(flat(line[i]) - at);
         at = flat(line[i]);
     }
@@ -172,7 +187,8 @@ std::vector<Vec3> Autopilot::line() {
     game::GPS* gps = board ? board->gps.get() : nullptr;
     if (!gps) return {};
     const Vec3 origin = gps->transform().position();
-    std::vector<Vec3> points{truck.transform().position()};
+    const Vec3 here = truck.transform().position();
+    std::vector<Vec3> points;
     if (truck.Destino != 0) {
         if (!gps->destinoT) return {};
         for (int index : gps->rota) points.push_back(gps->points[static_cast<std::size_t>(index)].position + origin);
@@ -184,19 +200,21 @@ std::vector<Vec3> Autopilot::line() {
     if (toNearestDepot_.empty()) {
         game::Transportadora* nearest = nullptr;
         for (game::Transportadora* depot : world_.findObjectsOfType<game::Transportadora>())
-            if (!nearest || glm::length(depot->transform().position() - points[0]) <
-                                glm::length(nearest->transform().position() - points[0]))
+            if (!nearest || glm::length(depot->transform().position() - here) <
+                                glm::length(nearest->transform().position() - here))
                 nearest = depot;
         const auto icon = nearest ? static_cast<std::size_t>(nearest->id - 1) : board->iconesTransportadoras.size();
         if (icon >= board->iconesTransportadoras.size() || !board->iconesTransportadoras[icon]) return {};
         const Vec3 sign = board->iconesTransportadoras[icon]->transform().position();
         game::RouteFinder finder(gps->points);
         std::vector<int> route;
-        if (finder.FindRoute(finder.FindNearestPoint(points[0] - origin), finder.FindNearestPoint(sign), route))
+        if (finder.FindRoute(finder.FindNearestPoint(here - origin), finder.FindNearestPoint(sign), route))
             for (int index : route) toNearestDepot_.push_back(gps->points[static_cast<std::size_t>(index)].position + origin);
         toNearestDepot_.push_back(sign + origin);
         toNearestDepot_.push_back(nearest->transform().position());
     }
+    const std::size_t passed = nearestOn(toNearestDepot_, here).first;
+    toNearestDepot_.erase(toNearestDepot_.begin(), toNearestDepot_.begin() + static_cast<std::ptrdiff_t>(passed));
     points.insert(points.end(), toNearestDepot_.begin(), toNearestDepot_.end());
     return points;
 }
@@ -215,7 +233,8 @@ Autopilot::Result Autopilot::followRoute() {
         why_ = "autodrive: there is no route to follow";
         return Result::Failed;
     }
-    const float remaining = lineLength(path, path.front());
+    const Vec3 here = truck.transform().position();
+    const float remaining = lineLength(path, here);
     if (remaining < kStopWithin) {
         holdSpeed(truck.Velocity, 0.f);
         steerTowards(0.f);
@@ -228,9 +247,9 @@ Autopilot::Result Autopilot::followRoute() {
     }
     const float metresPerSecond = truck.Velocity / 4.f;
     const float ahead = std::clamp(metresPerSecond * 1.6f, 8.f, 22.f);
-    const Vec3 target = lookAhead(path, path.front(), ahead);
+    const Vec3 target = lookAhead(path, here, ahead);
     steerTowards(pursue(truck, truck.transform().position(), truck.transform().forward(), target));
-    float speed = std::max(kSlowest, kCruise - kPerDegree * bendAhead(path, path.front(), kBendWindow));
+    float speed = std::max(kSlowest, kCruise - kPerDegree * bendAhead(path, here, kBendWindow));
     speed = std::min(speed, std::max(8.f, remaining * 0.6f));  // ease into the depot
     holdSpeed(truck.Velocity, speed);
     return Result::Driving;

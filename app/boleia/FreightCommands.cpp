@@ -9,7 +9,6 @@
 #include "game/Fretes/CentralCargas.h"
 #include "game/Fretes/Transportadora.h"
 #include "game/Fretes/Utils/FreteButton.h"
-#include "game/GPS/GPS.h"
 #include "game/Manager/GameManager.h"
 #include "game/Trucks/CaminhaoMove.h"
 #include "game/Trucks/Carretas/TruckTrailer.h"
@@ -66,22 +65,12 @@ nlohmann::json trailer(engine::World& world) {
             {"count", trailers.size()}};
 }
 
-nlohmann::json route() {
-    const game::CentralCargas* central = board();
-    const game::GPS* gps = central ? central->gps.get() : nullptr;
-    if (!gps) return nullptr;
-    return {{"active", gps->gpsAtivado},
-            {"pointsLeft", gps->rota.size()},
-            {"distanceLeft", gps->gpsAtivado ? gps->distanciaRestante() : 0.f}};
-}
-
 }  // namespace
 
 void addFreightCommands(engine::ScriptRunner& runner) {
     engine::World& world = runner.world();
     runner.addState("job", job);
     runner.addState("trailer", [&world] { return trailer(world); });
-    runner.addState("route", route);
     runner.addCommand("autodrive", [&world](const engine::ScriptRunner::Args& args) {
         double seconds = 0;
         try {

@@ -8,7 +8,7 @@ namespace app {
 
 // The script state of the freight loop and its test driver: `job` (the truck's job, the
 // board open or not and the rows it shows), `trailer` (the trailer in the scene),
-// `route` (the GPS guidance), and `autodrive SECONDS` (see Autopilot.h), which ends at
+// and `autodrive SECONDS` (see Autopilot.h), which ends at
 // arrival, on coupling a waiting trailer, or after SECONDS.
 void addFreightCommands(engine::ScriptRunner& runner);
 

@@ -19,6 +19,7 @@
 #include "game/Cameras/CamConfig.h"
 #include "game/Cameras/CameraFar.h"
 #include "game/Fretes/CentralCargas.h"
+#include "game/GPS/GPS.h"
 #include "game/Manager/GameManager.h"
 #include "game/Manager/LastPos.h"
 #include "game/UI/CanvasConfig.h"

@@ -198,20 +198,23 @@ std::vector<Vec3> Autopilot::line() {
         return points;
     }
     if (toNearestDepot_.empty()) {
-        game::Transportadora* nearest = nullptr;
-        for (game::Transportadora* depot : world_.findObjectsOfType<game::Transportadora>())
-            if (!nearest || glm::length(depot->transform().position() - here) <
-                                glm::length(nearest->transform().position() - here))
-                nearest = depot;
-        const auto icon = nearest ? static_cast<std::size_t>(nearest->id - 1) : board->iconesTransportadoras.size();
-        if (icon >= board->iconesTransportadoras.size() || !board->iconesTransportadoras[icon]) return {};
-        const Vec3 sign = board->iconesTransportadoras[icon]->transform().position();
+        // The depot of the region nearest by road.
         game::RouteFinder finder(gps->points);
-        std::vector<int> route;
-        if (finder.FindRoute(finder.FindNearestPoint(here - origin), finder.FindNearestPoint(sign), route))
-            for (int index : route) toNearestDepot_.push_back(gps->points[static_cast<std::size_t>(index)].position + origin);
-        toNearestDepot_.push_back(sign + origin);
-        toNearestDepot_.push_back(nearest->transform().position());
+        float shortest = 1e30f;
+        for (game::Transportadora* depot : world_.findObjectsOfType<game::Transportadora>()) {
+            const auto icon = static_cast<std::size_t>(depot->id - 1);
+            if (icon >= board->iconesTransportadoras.size() || !board->iconesTransportadoras[icon]) continue;
+            const Vec3 sign = board->iconesTransportadoras[icon]->transform().position();
+            std::vector<int> route;
+            if (!finder.FindRoute(finder.FindNearestPoint(here - origin), finder.FindNearestPoint(sign), route)) continue;
+            std::vector<Vec3> candidate;
+            for (int index : route) candidate.push_back(gps->points[static_cast<std::size_t>(index)].position + origin);
+            candidate.push_back(sign + origin);
+            candidate.push_back(depot->transform().position());
+            const float length = lineLength(candidate, candidate.front());
+            if (length < shortest) shortest = length, toNearestDepot_ = std::move(candidate);
+        }
+        if (toNearestDepot_.empty()) return {};
     }
     const std::size_t passed = nearestOn(toNearestDepot_, here).first;
     toNearestDepot_.erase(toNearestDepot_.begin(), toNearestDepot_.begin() + static_cast<std::ptrdiff_t>(passed));

@@ -8,7 +8,7 @@
 #include "content/Map/RoadNetwork.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/MeshCollider.h"
+#include "engine/physics/HeightfieldCollider.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -118,8 +118,11 @@ void buildTerrain(engine::World& world, engine::Transform& root, const RoadNetwo
             auto mesh = b.finish("Terreno");
             engine::GameObject& chunk = world.createObject("Trecho", &land.transform());
             chunk.addComponent<engine::MeshRenderer>(mesh, materials.terreno);
-            chunk.addComponent<engine::MeshCollider>().setSharedMesh(mesh);
         }
+    // The drawn chunks' very triangles, as one field: no tree to build when the region loads.
+    engine::GameObject& ground = world.createObject("Chao", &land.transform());
+    ground.transform().setLocalPosition({lo.x, 0.f, lo.y});
+    ground.addComponent<engine::HeightfieldCollider>().setHeights(stride, cellsZ + 1, kCell, std::move(h));
 
     // The land's far edges: a truck that climbs the ridge still meets a wall.
     engine::GameObject& walls = world.createObject("Limites", &root);

@@ -22,6 +22,10 @@ struct Triangles {
         mesh = std::make_unique<btTriangleIndexVertexArray>(
             static_cast<int>(indices.size() / 3), indices.data(), static_cast<int>(3 * sizeof(int)),
             static_cast<int>(points.size()), points[0].m_floats, static_cast<int>(sizeof(btVector3)));
+        // Bounds of the corners the triangles use: given, Bullet skips six passes over them.
+        btVector3 lo = points[indices[0]], hi = lo;
+        for (int i : indices) lo.setMin(points[i]), hi.setMax(points[i]);
+        mesh->setPremadeAabb(lo, hi);
     }
     btAlignedObjectArray<btVector3> points;
     std::vector<int> indices;

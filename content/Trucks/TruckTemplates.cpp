@@ -233,10 +233,12 @@ GameObject& buildTruck(World& world, const game::TruckDatabase& db, const TruckS
     root.addComponent<game::TrocaCam>().Camera2 = &cabView;
 
     // Around the driver's door: a driver on foot inside it is offered the way back in.
+    // It starts a little above the road, so it is not tested against the ground every step.
     GameObject& door = world.createObject("Porta", &root.transform());
     door.transform().setPosition(art.localSair->transform().position());
     auto& doorVolume = door.addComponent<engine::BoxCollider>();
-    doorVolume.setSize({3.f, 3.f, 4.f});
+    doorVolume.setSize({3.f, 1.3f, 4.f});
+    doorVolume.setCenter({0.f, 0.85f, 0.f});
     doorVolume.setTrigger(true);
     door.setLayer(layer::kTruck);
 

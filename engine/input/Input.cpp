@@ -2,14 +2,29 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 
 #include <SDL_keyboard.h>
 
 namespace engine {
 namespace {
 
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
+// SDL looks a name up by comparing it with every key's, and the game asks for dozens of
+// keys a frame: each name is looked up once.
 int keyCode(std::string_view name) {
-    return static_cast<int>(SDL_GetKeyFromName(std::string(name).c_str()));
+    static std::unordered_map<std::string, int, NameHash, std::equal_to<>> codes;
+    auto known = codes.find(name);
+    if (known == codes.end()) {
+        std::string key(name);
+        const int code = static_cast<int>(SDL_GetKeyFromName(key.c_str()));
+        known = codes.emplace(std::move(key), code).first;
+    }
+    return known->second;
 }
 
 }  // namespace

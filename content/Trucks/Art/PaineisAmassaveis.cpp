@@ -21,9 +21,11 @@ constexpr float kCell = 0.2f;   // m, the spacing of a panel's vertices
 constexpr int kRoundSegments = 20;
 constexpr float kPi = 3.14159265f;
 
-// The drawn panels a knock reaches; floors, glass, lamps and the chassis stay rigid.
-constexpr std::string_view kPanels[] = {"Lataria", "Teto",   "Traseira", "Corpo",  "Bau",       "Porta",   "Lateral",
-                                        "Frente",  "Tampa",  "Tanque",   "Tabua",  "Cabeceira", "Protetor", "Prancha"};
+// The drawn panels a knock reaches, on trucks and on trailers (box, doors, container,
+// tank); floors, glass, lamps and the chassis stay rigid.
+constexpr std::string_view kPanels[] = {"Lataria", "Teto",      "Traseira", "Corpo",  "Bau",   "Porta",
+                                        "Portas",  "Conteiner", "Lateral",  "Frente", "Tampa", "Tanque",
+                                        "Tabua",   "Cabeceira", "Protetor", "Prancha"};
 constexpr float kSmallest = 0.5f;  // m: smaller parts of those names (a filler cap) stay rigid
 
 int cells(float length) { return std::max(1, static_cast<int>(std::ceil(length / kCell))); }

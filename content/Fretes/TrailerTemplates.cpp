@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "content/Trucks/Art/PaineisAmassaveis.h"
 #include "content/Trucks/Art/TruckArt.h"
 #include "content/Trucks/Art/WheelModels.h"
 #include "engine/core/World.h"
@@ -186,6 +187,7 @@ GameObject& buildTrailer(World& w, const TrailerLook& look, int idCarga, const A
 
     chassis(w, t, m);
     bodyLook(w, t, look, m);
+    amassavel(root);
 
     auto& trailer = root.addComponent<game::TruckTrailer>();
     const float loadPerWheel = look.massa * kGravity * wheelShare() / (2.f * std::size(kAxles));

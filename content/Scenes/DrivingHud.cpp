@@ -393,7 +393,8 @@ game::CanvasConfig& buildDrivingHud(engine::World& world, engine::GameObject& pl
     for (auto [field, name] : {std::pair{&keys.Freio, "Freio"}, {&keys.TrocarCam, "TrocarCam"}, {&keys.Pausar, "Pausar"},
                                {&keys.Continuar, "Continuar"}, {&keys.SairVeiculo, "SairVeiculo"},
                                {&keys.Esquerda, "Esquerda"}, {&keys.Direita, "Direita"}, {&keys.Pular, "Pular"},
-                               {&keys.Correr, "Correr"}, {&keys.DetachTrailer, "DetachTrailer"}})
+                               {&keys.Correr, "Correr"}, {&keys.DetachTrailer, "DetachTrailer"},
+                               {&keys.PedalAcelerador, "PedalAcelerador"}})
         *field = descendant(root.transform(), name);
     buildMoneyDisplay(world);
     return hud;

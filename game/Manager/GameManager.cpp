@@ -210,6 +210,11 @@ void GameManager::Resetar() {
     engine::Transform& body = move->transform();
     body.setPosition(body.position() + engine::axis::up);
     body.setRotation(engine::euler(0.f, body.eulerAngles().y, 0.f));
+    // Set upright still sliding or spinning, a truck tips straight over again.
+    if (engine::Rigidbody* rb = move->corpoRigido.get()) {
+        rb->setVelocity(engine::Vec3{0.f});
+        rb->setAngularVelocity(engine::Vec3{0.f});
+    }
     if (TruckTrailer* trailer = move->cargaCarreta.get()) {
         const auto* hitch = move->gameObject().getComponentInChildren<TrailerAttachPoint>(true);
         trailer->transform().setPositionAndRotation(hitch ? hitch->transform().position() : body.position(),

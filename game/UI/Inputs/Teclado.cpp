@@ -112,8 +112,11 @@ void Teclado::update() {
 
 void Teclado::pedal() {
     engine::Slider* slider = canvasConfig->Acelerador.get();
-    const bool wanted = held({"W", "Up"}) && slider;
-    if (!wanted) return hold(pedal_, false, pedal_.at);
+    if (!slider) {  // the newer layout: a button held, not a slider
+        const auto at = centre(PedalAcelerador.get());
+        return hold(pedal_, held({"W", "Up"}) && at.has_value(), at.value_or(pedal_.at));
+    }
+    if (!held({"W", "Up"})) return hold(pedal_, false, pedal_.at);
     // The finger lands just inside the far end, then slides past it so the value is the
     // slider's top exactly.
     const auto at = alongSlider(*slider, pedal_.down ? 1.5f : 0.98f);

@@ -34,6 +34,7 @@ public:
     engine::Ref<engine::GameObject> Pular;        // on-foot jump button, held
     engine::Ref<engine::GameObject> Correr;       // on-foot sprint button, held
     engine::Ref<engine::GameObject> DetachTrailer;  // uncouple button, shown while a trailer is coupled
+    engine::Ref<engine::GameObject> PedalAcelerador;  // the newer layout's pedal button, held
     float voltaVolante = 400.f;  // how fast a key circles the finger round the wheel, degrees per second
 
     void update() override;

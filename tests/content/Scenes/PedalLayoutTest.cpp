@@ -88,4 +88,15 @@ TEST(PedalLayout, ThePedalButtonGivesFullThrottleWhileHeld) {
     }
 }
 
+// On a desktop W holds the pedal of whichever layout is shown.
+TEST(PedalLayout, TheWKeyHoldsThePedalButton) {
+    DrivingGame game({{"newAccel", 1}});
+    game.input.setKey("W", true);
+    game.frames(2);
+    EXPECT_FLOAT_EQ(game.truck().ComandosMoveY, 1.f);
+    game.input.setKey("W", false);
+    game.frames(2);
+    EXPECT_FLOAT_EQ(game.truck().ComandosMoveY, 0.f);
+}
+
 }  // namespace

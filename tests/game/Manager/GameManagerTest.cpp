@@ -121,6 +121,11 @@ TEST(Manager, ResetarSetsAnOverturnedTruckUprightOneUnitHigherFacingTheSameWay) 
     DrivingScene scene(recordAt({5, 2, 7}, engine::kIdentity));
     scene.frames(3);
     scene.body().setRotation(engine::euler(20.f, 75.f, 170.f));
+    if (!scene.move().corpoRigido)  // the scene's stand-in truck has no body of its own
+        scene.move().corpoRigido = &scene.body().gameObject().addComponent<engine::Rigidbody>();
+    engine::Rigidbody& rb = *scene.move().corpoRigido;
+    rb.setVelocity({3.f, -1.f, 6.f});  // still sliding and rolling over
+    rb.setAngularVelocity({0.f, 0.5f, 2.f});
     const float heading = scene.body().eulerAngles().y;
     scene.manager().Resetar();
     expectNear(scene.body().position(), {5, 3, 7});
@@ -128,6 +133,8 @@ TEST(Manager, ResetarSetsAnOverturnedTruckUprightOneUnitHigherFacingTheSameWay) 
     EXPECT_NEAR(angles.x, 0.f, 1e-3f);
     EXPECT_NEAR(angles.z, 0.f, 1e-3f);
     EXPECT_NEAR(angles.y, heading, 1e-3f);
+    EXPECT_EQ(rb.velocity(), Vec3{0.f});
+    EXPECT_EQ(rb.angularVelocity(), Vec3{0.f});
 }
 
 std::string fileBytes(const std::filesystem::path& path) { return engine::readFile(path).value_or(""); }

@@ -6,6 +6,8 @@
 #include "engine/platform/Files.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/ui/Label.h"
+#include "game/AI/AIVehicle.h"
+#include "game/AI/TrafficLights.h"
 #include "game/GPS/ExemploGPS.h"
 #include "game/GPS/GPS.h"
 #include "game/Manager/GameManager.h"
@@ -85,6 +87,24 @@ nlohmann::json route(engine::World& world) {
             {"noRoute", gps->avisoSemRota && gps->avisoSemRota->activeSelf()}};
 }
 
+// The traffic cars: how many, and each one's place, speed in km/h and knock-out.
+nlohmann::json traffic(engine::World& world) {
+    nlohmann::json cars = nlohmann::json::array();
+    for (const game::AIVehicle* car : world.findObjectsOfType<game::AIVehicle>()) {
+        const engine::Vec3 p = car->transform().position();
+        cars.push_back({{"pos", {p.x, p.y, p.z}}, {"velocity", car->velocity}, {"failed", car->failed}});
+    }
+    return {{"count", cars.size()}, {"cars", cars}};
+}
+
+// Each junction by name: the light that is green and whether the fine window is open.
+nlohmann::json lights(engine::World& world) {
+    nlohmann::json out = nlohmann::json::object();
+    for (const game::TrafficLights* group : world.findObjectsOfType<game::TrafficLights>())
+        out[group->gameObject().name()] = {{"green", group->currentTrafficGreen}, {"canPay", group->canPay}};
+    return out;
+}
+
 std::string depotArgument(const engine::ScriptRunner::Args& args) {
     if (args.size() != 1) return "route takes a depot id";
     const std::string& id = args[0];
@@ -112,6 +132,8 @@ void addGameCommands(engine::ScriptRunner& runner) {
     runner.addState("timeScale", [&world] { return world.time().timeScale(); });
     runner.addState("panels", [&world] { return panels(world); });
     runner.addState("route", [&world] { return route(world); });
+    runner.addState("traffic", [&world] { return traffic(world); });
+    runner.addState("lights", [&world] { return lights(world); });
     // As the example scene does it: guidance from the truck to depot ID's map icon, 2 s on.
     runner.addCommand(
         "route",

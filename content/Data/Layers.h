@@ -9,6 +9,8 @@ inline constexpr int kTruck = 9;   // the player's truck: never in the way of it
 inline constexpr int kCabShell = 10;  // the cab's outer shell, which the cab view does not draw
 inline constexpr int kRota = 6;    // the GPS route line
 inline constexpr int kMapa = 11;   // the map's own drawing: its roads and icons
+inline constexpr int kTrafego = 12;  // traffic cars
+inline constexpr int kSinal = 13;    // red-light barriers: seen by the cars' rays, touched by nothing
 
 // What the cameras of the world draw: everything but the map's layers, which only the
 // map cameras draw.

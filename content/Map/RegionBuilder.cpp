@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/AI/TrafficBuilder.h"
 #include "content/Map/MapMaterials.h"
 #include "content/Map/Places.h"
 #include "content/Map/RoadMeshes.h"
@@ -63,8 +64,9 @@ void buildRegion(engine::World& world, const RoadNetwork& map, int region, const
     const MapMaterials& materials = mapMaterials();
     engine::GameObject& root = world.createObject(data.nome);
 
-    // Traffic comes later; its root is where the region's "AI" switch acts.
+    // The traffic root is where the region's "AI" switch acts.
     engine::GameObject& traffic = world.createObject("Trafego", &root.transform());
+    buildTraffic(world, root.transform(), traffic, map, region);
     engine::GameObject& marker = world.createObject("GPSOffset", &root.transform());
     marker.transform().setLocalPosition(data.posicao);
     marker.addComponent<game::GPSOffset>().AISystem = &traffic;

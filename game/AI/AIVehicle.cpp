@@ -1,0 +1,92 @@
+#include "game/AI/AIVehicle.h"
+
+#include <algorithm>
+#include <glm/geometric.hpp>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/World.h"
+#include "engine/math/Rotation.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/AI/Vista.h"
+
+namespace game {
+
+void AIVehicle::start() {
+    player = world().findWithTag("Player");
+    if (sensorStartPosition) hornSound = sensorStartPosition->getComponent<engine::AudioSource>();
+    rotationDamping = static_cast<float>(maxVelocity) / 60.f * 6.f;
+    length = static_cast<float>(std::clamp(maxVelocity / 10, 2, 5));
+    if (const auto* box = getComponent<engine::BoxCollider>()) XRay = box->size().x / 3.f;
+    nextVelocity = maxVelocity;
+    physics_ = &world().module<engine::PhysicsWorld>();
+    invokeRepeating("CheckDistance", static_cast<float>(world().random().range(3, 8)), 5.f, [this] { CheckDistance(); });
+}
+
+void AIVehicle::update() {
+    if (failed) return;
+    MoveVehicle();
+    Sensors();
+    Rotation();
+}
+
+void AIVehicle::MoveVehicle() {
+    const float dt = world().time().deltaTime();
+    const float t = std::clamp(nextVelocity != 0 ? dt * 0.25f : dt * 5.f, 0.f, 1.f);
+    velocity += (static_cast<float>(nextVelocity) - velocity) * t;
+    transform().translate(engine::axis::forward * (velocity / 3.6f * dt));
+}
+
+void AIVehicle::Sensors() {
+    if (!sensorStartPosition) return;
+    const engine::Vec3 origin = sensorStartPosition->transform().position();
+    const engine::Vec3 forward = transform().forward(), up = transform().up(), right = transform().right();
+    const engine::Vec3 left22 = engine::angleAxis(22.f, up) * forward, right22 = engine::angleAxis(-22.f, up) * forward;
+    const engine::Vec3 origins[5] = {origin, origin, origin, origin + right * XRay, origin - right * XRay};
+    const engine::Vec3 directions[5] = {forward, left22, right22, forward, forward};
+    std::optional<engine::RaycastHit> hit;
+    for (int i = 0; i < 5 && !hit; ++i) hit = physics_->raycast(origins[i], directions[i], length, colliderLayer);
+    nextVelocity = hit ? 0 : maxVelocity;
+    const bool atRed = hit && hit->collider && hit->collider->gameObject().layer() == sinalLayer;
+    tempoParado = hit && !atRed ? tempoParado + world().time().deltaTime() : 0.f;
+}
+
+void AIVehicle::Rotation() {
+    const float dt = world().time().deltaTime();
+    if (LookAt && maxVelocity > 0) {
+        const engine::Vec3 to = LookAt->transform().position() - transform().position();
+        if (glm::dot(to, to) > 1e-6f) {
+            const float t = std::clamp(dt * rotationDamping * (velocity / static_cast<float>(maxVelocity)), 0.f, 1.f);
+            transform().setRotation(engine::slerp(transform().rotation(), engine::lookRotation(to), t));
+        }
+    }
+    for (auto& wheel : wheels)
+        if (wheel) wheel->transform().rotate({velocity * 18.f * dt, 0.f, 0.f});
+}
+
+void AIVehicle::CheckDistance() {
+    if (hornSound && !hornSound->isPlaying() && velocity == 0.f && !failed && world().random().range(0, 10) <= 2)
+        hornSound->play();
+    const float far = player ? glm::distance(transform().position(), player->transform().position()) : 0.f;
+    const bool lost = tempoParado > kTempoPreso && !emVista(world(), transform().position());
+    if (far > static_cast<float>(distanceToDestroy) || lost) world().destroy(gameObject());
+}
+
+void AIVehicle::onCollisionEnter(const engine::Collision&) {
+    if (failed) return;
+    if (auto* body = getComponent<engine::Rigidbody>()) body->setIsKinematic(false);
+    if (auto* engineSound = getComponent<engine::AudioSource>()) engineSound->stop();
+    failed = true;
+    startRoutine(Broken());
+}
+
+engine::Routine AIVehicle::Broken() {
+    co_await engine::seconds(7.0);
+    if (auto* body = getComponent<engine::Rigidbody>()) body->setIsKinematic(true);
+    if (auto* engineSound = getComponent<engine::AudioSource>()) engineSound->play();
+    failed = false;
+}
+
+}  // namespace game

@@ -1,5 +1,7 @@
 #include "game/AI/Vista.h"
 
+#include <cmath>
+
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -9,14 +11,12 @@ namespace game {
 
 bool emVista(engine::World& world, const engine::Vec3& point) {
     // A car is a few metres long: a margin keeps one whose middle is just off screen hidden too.
-    constexpr float kMargem = 0.15f;
+    constexpr float kMargem = 1.3f;
     for (const engine::Camera* camera : world.findObjectsOfType<engine::Camera>()) {
         if (!camera->isActiveAndEnabled() || camera->orthographic() || camera->targetTexture()) continue;
-        const engine::Vec3 s = camera->worldToScreenPoint(point);
-        const engine::PixelRect r = camera->pixelRect();
-        const float mx = r.width * kMargem, my = r.height * kMargem;
-        if (s.z > 0.f && s.z < camera->farClipPlane() && s.x > r.x - mx && s.x < r.x + r.width + mx &&
-            s.y > r.y - my && s.y < r.y + r.height + my)
+        const engine::Vec4 clip = camera->worldToClipMatrix() * engine::Vec4(point, 1.f);
+        if (clip.w > 0.f && clip.w < camera->farClipPlane() && std::abs(clip.x) < clip.w * kMargem &&
+            std::abs(clip.y) < clip.w * kMargem)
             return true;
     }
     return false;

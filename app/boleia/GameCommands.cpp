@@ -87,14 +87,16 @@ nlohmann::json route(engine::World& world) {
             {"noRoute", gps->avisoSemRota && gps->avisoSemRota->activeSelf()}};
 }
 
-// The traffic cars: how many, and each one's place, speed in km/h and knock-out.
+// The traffic cars: how many, how many knocked out, and each one's place, speed in km/h and knock-out.
 nlohmann::json traffic(engine::World& world) {
     nlohmann::json cars = nlohmann::json::array();
+    int failed = 0;
     for (const game::AIVehicle* car : world.findObjectsOfType<game::AIVehicle>()) {
         const engine::Vec3 p = car->transform().position();
         cars.push_back({{"pos", {p.x, p.y, p.z}}, {"velocity", car->velocity}, {"failed", car->failed}});
+        failed += car->failed;
     }
-    return {{"count", cars.size()}, {"cars", cars}};
+    return {{"count", cars.size()}, {"failed", failed}, {"cars", cars}};
 }
 
 // Each junction by name: the light that is green and whether the fine window is open.

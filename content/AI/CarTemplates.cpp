@@ -148,7 +148,8 @@ engine::GameObject& montar(engine::World& world, const Modelo& m, const std::sha
     shell.addComponent<game::RandomMat>().IndexPrincipal = kPintura;
 
     engine::GameObject& sensor = world.createObject("Sensor", &root.transform());
-    sensor.transform().setLocalPosition({0.f, 0.7f, m.comprimento / 2.f + 0.2f});
+    // High enough to meet the truck's chassis over its wheels, low enough for a hatchback's boot.
+    sensor.transform().setLocalPosition({0.f, 1.f, m.comprimento / 2.f + 0.2f});
     auto& horn = sensor.addComponent<engine::AudioSource>();
     horn.setClip(sounds().get(sound::Horn));
     horn.setSpatial(true);

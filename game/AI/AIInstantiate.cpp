@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "game/AI/AIController.h"
 #include "game/AI/AIVehicle.h"
+#include "game/AI/SorteTrafego.h"
 #include "game/AI/Vista.h"
 
 namespace game {
@@ -16,7 +17,7 @@ void AIInstantiate::onEnable() {
 }
 
 engine::Routine AIInstantiate::InstantiateVehicle() {
-    co_await engine::seconds(world().random().range(0, 10));
+    co_await engine::seconds(sorteTrafego(world()).range(0, 10));
     for (;;) {
         co_await engine::seconds(controller ? controller->timeToIntantiate : 5);
         Attempt();
@@ -31,7 +32,7 @@ engine::GameObject* AIInstantiate::Attempt() {
     if (d <= static_cast<float>(c->minDistanceToInstantiate) || d >= static_cast<float>(c->distanceToDestroy + 20))
         return nullptr;
     if (emVista(world(), here)) return nullptr;
-    const int chosen = c->Escolher(world().random().range(0.f, c->maxRandon));
+    const int chosen = c->Escolher(sorteTrafego(world()).range(0.f, c->maxRandon));
     if (chosen < 0) return nullptr;
     const engine::ObjectTemplate* prefab = c->vehiclesToInstantiate[static_cast<std::size_t>(chosen)].vehiclePrefab;
     if (!prefab) return nullptr;

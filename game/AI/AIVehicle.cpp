@@ -10,6 +10,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/AI/SorteTrafego.h"
 #include "game/AI/Vista.h"
 
 namespace game {
@@ -22,7 +23,7 @@ void AIVehicle::start() {
     if (const auto* box = getComponent<engine::BoxCollider>()) XRay = box->size().x / 3.f;
     nextVelocity = maxVelocity;
     physics_ = &world().module<engine::PhysicsWorld>();
-    invokeRepeating("CheckDistance", static_cast<float>(world().random().range(3, 8)), 5.f, [this] { CheckDistance(); });
+    invokeRepeating("CheckDistance", static_cast<float>(sorteTrafego(world()).range(3, 8)), 5.f, [this] { CheckDistance(); });
 }
 
 void AIVehicle::update() {
@@ -46,11 +47,20 @@ void AIVehicle::Sensors() {
     const engine::Vec3 left22 = engine::angleAxis(22.f, up) * forward, right22 = engine::angleAxis(-22.f, up) * forward;
     const engine::Vec3 origins[5] = {origin, origin, origin, origin + right * XRay, origin - right * XRay};
     const engine::Vec3 directions[5] = {forward, left22, right22, forward, forward};
+    const float dt = world().time().deltaTime();
+    const engine::LayerMask own = engine::layerBit(gameObject().layer());
+    const engine::LayerMask mask = desvio_ > 0.f ? colliderLayer & ~own : colliderLayer;
+    desvio_ = std::max(0.f, desvio_ - dt);
     std::optional<engine::RaycastHit> hit;
-    for (int i = 0; i < 5 && !hit; ++i) hit = physics_->raycast(origins[i], directions[i], length, colliderLayer);
+    for (int i = 0; i < 5 && !hit; ++i) hit = physics_->raycast(origins[i], directions[i], length, mask);
     nextVelocity = hit ? 0 : maxVelocity;
-    const bool atRed = hit && hit->collider && hit->collider->gameObject().layer() == sinalLayer;
-    tempoParado = hit && !atRed ? tempoParado + world().time().deltaTime() : 0.f;
+    const int layer = hit && hit->collider ? hit->collider->gameObject().layer() : -1;
+    tempoParado = hit && layer != sinalLayer ? tempoParado + dt : 0.f;
+    esperaCarro_ = hit && (engine::layerBit(layer) & own) ? esperaCarro_ + dt : 0.f;
+    if (esperaCarro_ > kEsperaCarro) {
+        desvio_ = kTempoDesvio;
+        esperaCarro_ = 0.f;
+    }
 }
 
 void AIVehicle::Rotation() {
@@ -67,7 +77,7 @@ void AIVehicle::Rotation() {
 }
 
 void AIVehicle::CheckDistance() {
-    if (hornSound && !hornSound->isPlaying() && velocity == 0.f && !failed && world().random().range(0, 10) <= 2)
+    if (hornSound && !hornSound->isPlaying() && velocity == 0.f && !failed && sorteTrafego(world()).range(0, 10) <= 2)
         hornSound->play();
     const float far = player ? glm::distance(transform().position(), player->transform().position()) : 0.f;
     const bool lost = tempoParado > kTempoPreso && !emVista(world(), transform().position());

@@ -5,6 +5,7 @@
 // waits behind cars, the truck and red-light barriers. A collision hands the body to
 // physics for 7 s. Every 5 s it may honk while stopped, and it goes away beyond
 // `distanceToDestroy` from the player, or when it has been blocked for long out of sight.
+// Held up by another car for long, it stops seeing cars a moment and squeezes past.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -24,6 +25,10 @@ public:
     // Seconds a car may stand blocked by anything but a red light before it leaves
     // where the camera does not see it.
     static constexpr float kTempoPreso = 40.f;
+    // Seconds a car waits behind another car before it stops seeing cars for
+    // `kTempoDesvio` s: two cars that meet nose to nose in a junction would wait for ever.
+    static constexpr float kEsperaCarro = 8.f;
+    static constexpr float kTempoDesvio = 3.f;
 
     engine::Ref<engine::GameObject> LookAt;  // the waypoint steered towards
     int distanceToDestroy = 300;             // m from the player
@@ -53,6 +58,8 @@ public:
 
 private:
     engine::PhysicsWorld* physics_ = nullptr;
+    float esperaCarro_ = 0.f;  // s stopped by a car
+    float desvio_ = 0.f;       // s left not seeing cars
 };
 
 }  // namespace game

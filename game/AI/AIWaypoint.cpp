@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/AI/AIVehicle.h"
+#include "game/AI/SorteTrafego.h"
 
 namespace game {
 
@@ -17,7 +18,7 @@ void AIWaypoint::onTriggerEnter(engine::Collider& col) {
     }
     AIVehicle* vehicle = car.getComponent<AIVehicle>();
     if (!vehicle || vehicle->LookAt.get() != &gameObject() || nextWaypoint.empty()) return;
-    vehicle->LookAt = nextWaypoint[static_cast<std::size_t>(world().random().range(0, static_cast<int>(nextWaypoint.size())))];
+    vehicle->LookAt = nextWaypoint[static_cast<std::size_t>(sorteTrafego(world()).range(0, static_cast<int>(nextWaypoint.size())))];
 }
 
 }  // namespace game

@@ -22,7 +22,7 @@ using engine::Vec3;
 using engine::World;
 
 constexpr float kFrame = 1.f / 60.f;
-constexpr int kCarros = 12, kSinal = 13, kOutro = 14;
+constexpr int kCaminhao = 9, kCarros = 12, kSinal = 13, kOutro = 14;
 
 void run(World& world, float seconds) {
     for (int i = 0, n = static_cast<int>(seconds / kFrame + 0.5f); i < n; ++i) world.frame(kFrame);
@@ -44,7 +44,7 @@ engine::GameObject& car(World& world, const Vec3& at, int maxVelocity = 60, engi
     auto& vehicle = root.addComponent<game::AIVehicle>();
     vehicle.maxVelocity = maxVelocity;
     vehicle.sensorStartPosition = &sensor;
-    vehicle.colliderLayer = engine::layerBit(kCarros) | engine::layerBit(kSinal);
+    vehicle.colliderLayer = engine::layerBit(kCarros) | engine::layerBit(kCaminhao) | engine::layerBit(kSinal);
     vehicle.sinalLayer = kSinal;
     return root;
 }
@@ -177,7 +177,7 @@ TEST(AIVehicle, IsRemovedBeyondItsDistanceFromThePlayer) {
 }
 
 TEST(AIVehicle, BlockedForLongOutOfSightItLeavesButNotAtARedLight) {
-    for (const int layer : {kCarros, kSinal}) {
+    for (const int layer : {kCaminhao, kSinal}) {
         World world;
         engine::Ref<engine::GameObject> ref;
         world.construct([&] {
@@ -186,7 +186,23 @@ TEST(AIVehicle, BlockedForLongOutOfSightItLeavesButNotAtARedLight) {
             block(world, {0.f, 0.f, 5.5f}, layer);
         });
         run(world, game::AIVehicle::kTempoPreso + 10.f);
-        EXPECT_EQ(!ref, layer == kCarros) << layer;
+        EXPECT_EQ(!ref, layer == kCaminhao) << layer;
+    }
+}
+
+TEST(AIVehicle, HeldUpByACarItSqueezesPastAfterAWhileButNeverPastTheTruck) {
+    for (const int layer : {kCarros, kCaminhao}) {
+        World world;
+        game::AIVehicle* v = nullptr;
+        world.construct([&] {
+            v = car(world, Vec3(0.f)).getComponent<game::AIVehicle>();
+            block(world, {0.f, 0.f, 5.5f}, layer);
+        });
+        run(world, game::AIVehicle::kEsperaCarro - 0.5f);
+        EXPECT_LT(v->velocity, 0.5f) << layer;
+        run(world, 1.f + game::AIVehicle::kTempoDesvio);
+        if (layer == kCarros) EXPECT_GT(v->velocity, 5.f) << "squeezing past";
+        else EXPECT_LT(v->velocity, 0.5f) << "waiting behind the truck";
     }
 }
 
@@ -324,7 +340,7 @@ TEST(AIWaypoint, ArrivingCarsTakeASuccessorOrLeaveAtTheRoadsEnd) {
 }
 
 TEST(AIWaypoint, ThreeSuccessorsShareTheCarsEvenly) {
-    World world(11);
+    World world;
     std::array<engine::GameObject*, 3> next{};
     game::AIWaypoint* wp = nullptr;
     engine::GameObject* here = nullptr;

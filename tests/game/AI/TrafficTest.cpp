@@ -249,7 +249,7 @@ struct Spawning {
             controller->vehiclesToInstantiate = {{&templ, 1.f}};
             controller->maxVehicles = maxVehicles;
             controller->timeToIntantiate = 1;
-            controller->timeToCheck = 3;
+            controller->timeToCheck = 10;  // long enough for every point to spawn between two counts
             for (int i = 0; i < 10; ++i) {
                 engine::GameObject& p = world.createObject("Spawn", &root.transform());
                 p.transform().setPosition({150.f, 0.f, i * 10.f});

@@ -20,6 +20,7 @@
 #include "game/AI/AIOtimization.h"
 #include "game/AI/AIWaypoint.h"
 #include "game/AI/Multa.h"
+#include "game/AI/SorteTrafego.h"
 #include "game/AI/TrafficLights.h"
 
 namespace content {
@@ -114,6 +115,7 @@ void junctions(engine::World& world, engine::Transform& region, const RoadNetwor
 
 void buildTraffic(engine::World& world, engine::Transform& region, GameObject& traffic, const RoadNetwork& map,
                   int regionIndex) {
+    world.module<game::SorteTrafego>();
     auto& physics = world.module<engine::PhysicsWorld>();
     for (int other = 0; other < engine::kLayerCount; ++other) physics.ignoreLayerCollision(layer::kSinal, other);
     junctions(world, region, map, regionIndex);

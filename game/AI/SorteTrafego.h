@@ -13,7 +13,7 @@ public:
     engine::Random random;
 };
 
-// The world's traffic random source, made on first use.
+// The traffic random source, once the traffic builder has made it; the world's until then.
 engine::Random& sorteTrafego(engine::World& world);
 
 }  // namespace game

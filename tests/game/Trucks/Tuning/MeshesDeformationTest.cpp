@@ -104,9 +104,9 @@ TEST(MeshesDeformation, ThePushFallsOffLinearlyToTheRadius) {
     };
     for (const Case c : {Case{0.5f, 1.f}, Case{0.8f, 1.f}, Case{0.5f, 2.f}}) {
         SCOPED_TRACE(testing::Message() << "radius " << c.radius << ", damage " << c.damage);
-        Panel panel([&](MeshesDeformation& d) {
-            d.deformationRadius = c.radius;
-            d.impactDamage = c.damage;
+        Panel panel([&](MeshesDeformation& d) {  // the first row keeps the defaults, 0.5 and 1
+            if (c.radius != 0.5f) d.deformationRadius = c.radius;
+            if (c.damage != 1.f) d.impactDamage = c.damage;
         });
         const Vec3 at{0.f, 0.f, 0.f};
         const Vec3 velocity{0.f, -10.f, 0.f};  // V = 0.2 m down
@@ -140,7 +140,9 @@ TEST(MeshesDeformation, TheContactAndPushAreTakenIntoThePanelsFrame) {
 TEST(MeshesDeformation, NoVertexEverEndsFartherThanTheCap) {
     for (float cap : {0.5f, 0.2f}) {
         SCOPED_TRACE(cap);
-        Panel panel([cap](MeshesDeformation& d) { d.maxDeformation = cap; });
+        Panel panel([cap](MeshesDeformation& d) {
+            if (cap != 0.5f) d.maxDeformation = cap;  // 0.5 is the default
+        });
         for (int k = 0; k < 30; ++k) {
             panel.hit({0.1f * (k % 3), 0.f, 0.f}, {3.f, -40.f, 0.f});
             panel.world.frame(0.2f);

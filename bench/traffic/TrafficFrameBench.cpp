@@ -44,9 +44,10 @@ struct Scene {
         auto* controller = world.findObjectOfType<game::AIController>();
         if (!controller) return error = "no traffic", false;
         controller->maxVehicles = kCarros;
-        // The spawn points nearest the truck, beyond its own length, each given a car.
+        // The spawn points nearest the truck, beyond its own length, each given a car; two
+        // seconds of frames, before many have driven out of the region.
         const engine::Vec3 at = truck.transform().position();
-        auto points = world.findObjectsOfType<game::AIInstantiate>();
+        auto points = world.findObjectsOfType<game::AIInstantiate>(true);
         std::erase_if(points, [&](auto* p) { return glm::distance(p->transform().position(), at) < 30.f; });
         std::sort(points.begin(), points.end(), [&](auto* a, auto* b) {
             return glm::distance(a->transform().position(), at) < glm::distance(b->transform().position(), at);
@@ -86,8 +87,8 @@ void BM_TrafficRays(benchmark::State& state) {
     state.counters["cars"] = static_cast<double>(scene.cars.size());
 }
 
-BENCHMARK(BM_TrafficFrame)->Iterations(600)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TrafficRays)->Iterations(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TrafficFrame)->Iterations(120)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TrafficRays)->Iterations(120)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

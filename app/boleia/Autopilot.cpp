@@ -29,6 +29,8 @@ constexpr float kReverseSpeed = 4.f;   // km/h shown while backing onto a traile
 constexpr float kLineUpFrom = 22.f;    // m ahead of the kingpin where the straight run starts
 constexpr float kLineUpTo = 30.f;      // m ahead of it where the reverse starts
 constexpr double kEngineRetry = 1.0;   // s between presses of the engine button
+constexpr double kStuckAfter = 3.0;    // s stopped with the throttle held: something is in the way
+constexpr double kBackFor = 3.0;       // s of reversing away from it
 
 Vec3 flat(Vec3 v) { return {v.x, 0.f, v.z}; }
 
@@ -243,13 +245,34 @@ Autopilot::Result Autopilot::followRoute() {
         steerTowards(0.f);
         return Result::Driving;
     }
+    // Caught on a kerb or a post: back off a little, straight, and try again.
+    const double now = world_.time().time();
+    if (now < backUntil_) {
+        steerTowards(0.f);
+        if (truck.MarchaAtual != game::Marchas::Tras) {
+            holdSpeed(truck.Velocity, 0.f);
+            if (truck.Velocity < 0.5f) tap(reverse_);
+        } else {
+            holdSpeed(truck.Velocity, kReverseSpeed);
+        }
+        return Result::Driving;
+    }
+    if (throttle_.down && truck.Velocity < 0.5f) {
+        if (stuckSince_ < 0.0) stuckSince_ = now;
+        if (now - stuckSince_ > kStuckAfter) {
+            backUntil_ = now + kBackFor;
+            stuckSince_ = -1.0;
+        }
+    } else {
+        stuckSince_ = -1.0;
+    }
     if (truck.MarchaAtual != game::Marchas::Frente) {
         holdSpeed(truck.Velocity, 0.f);
         if (truck.Velocity < 1.f) tap(forward_);
         return Result::Driving;
     }
     const float metresPerSecond = truck.Velocity / 4.f;
-    const float ahead = std::clamp(metresPerSecond * 1.6f, 8.f, 22.f);
+    const float ahead = std::clamp(metresPerSecond * 1.6f, 7.f, 22.f);
     const Vec3 target = lookAhead(path, here, ahead);
     steerTowards(pursue(truck, truck.transform().position(), truck.transform().forward(), target));
     float speed = std::max(kSlowest, kCruise - kPerDegree * bendAhead(path, here, kBendWindow));

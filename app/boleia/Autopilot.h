@@ -54,6 +54,8 @@ private:
     std::vector<engine::Vec3> toNearestDepot_;  // the line to a depot, found once
     float steerDebt_ = 0.f;  // sigma-delta of the wanted steering against the arrow keys
     double engineTriedAt_ = -10.0;
+    double stuckSince_ = -1.0;   // when the truck stopped with the throttle held
+    double backUntil_ = -1.0;    // backing away from what stopped it, until then
     Key throttle_{"W"}, brake_{"Space"}, left_{"Left"}, right_{"Right"}, forward_{"1"}, reverse_{"3"}, engine_{"E"};
 };
 

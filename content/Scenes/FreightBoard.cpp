@@ -70,10 +70,10 @@ engine::Animator& fadeOverlay(engine::World& world) {
 GameObject& trailerNotice(engine::World& world) {
     GameObject& canvas = ui::canvas(world, "AvisoCarreta", 5);
     engine::Transform& t = canvas.transform();
-    ui::image(t, "Fundo", at({0.5f, 1.f}, {0, -300}, {1300, 150}), palette::panel).raycastTarget = false;
-    ui::label(t, "Titulo", at({0.5f, 1.f}, {0, -265}, {1250, 60}), "Sua carreta está no pátio", 46.f).color =
+    ui::image(t, "Fundo", at({0.5f, 1.f}, {0, -360}, {1300, 150}), palette::panel).raycastTarget = false;
+    ui::label(t, "Titulo", at({0.5f, 1.f}, {0, -325}, {1250, 60}), "Sua carreta está no pátio", 46.f).color =
         palette::amber;
-    ui::label(t, "Texto", at({0.5f, 1.f}, {0, -330}, {1250, 50}), "Dê ré com o cavalo até engatar a carreta", 36.f);
+    ui::label(t, "Texto", at({0.5f, 1.f}, {0, -390}, {1250, 50}), "Dê ré com o cavalo até engatar a carreta", 36.f);
     canvas.setActive(false);
     return canvas;
 }
@@ -90,7 +90,7 @@ game::CentralCargas& buildFreightBoard(engine::World& world, const FreightCatalo
     ui::image(c, "Fundo", ui::fill(), {0.03f, 0.05f, 0.08f, 0.93f});
     ui::image(c, "IconeTransportadora", at({0.5f, 1.f}, {-420, -95}, {150, 75}), palette::text).sprite = depotPicture();
     ui::label(c, "Titulo", at({0.5f, 1.f}, {60, -95}, {800, 100}), "Central de Cargas", 72.f).color = palette::amber;
-    engine::UiImage& icon = ui::image(c, "TipoCaminhao", at({0.f, 1.f}, {200, -100}, {240, 120}), palette::text);
+    engine::UiImage& icon = ui::image(c, "TipoCaminhao", at({0.f, 1.f}, {330, -100}, {240, 120}), palette::text);
     board.iconeImage = &icon;
     ui::label(c, "Escolha", at({0.5f, 1.f}, {0, -175}, {1200, 50}), "Escolha uma carga para levar", 36.f);
     buildRows(board, c, longestJobList(fretes));

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/World.h"
+#include "engine/platform/DemoAdService.h"
 #include "engine/platform/Files.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/ui/Label.h"
@@ -14,6 +15,8 @@
 #include "game/Manager/Loader.h"
 #include "game/Save/GameDatabase.h"
 #include "game/Save/RecordFile.h"
+#include "game/Services/FirstAd.h"
+#include "game/Services/GameRewarded.h"
 #include "game/Trucks/CaminhaoMove.h"
 #include "game/UI/CanvasConfig.h"
 #include "game/UI/ShowInfo.h"
@@ -105,6 +108,19 @@ nlohmann::json lights(engine::World& world) {
     for (const game::TrafficLights* group : world.findObjectsOfType<game::TrafficLights>())
         out[group->gameObject().name()] = {{"green", group->currentTrafficGreen}, {"canPay", group->canPay}};
     return out;
+// The adverts: the banner on the screen, which are ready, the failed rewarded loads, and
+// the full-screen advert shown now with its countdown.
+nlohmann::json ads(engine::World& world) {
+    const game::FirstAd* first = game::FirstAd::instance.get();
+    const game::GameRewarded* rewarded = game::GameRewarded::Current.get();
+    const auto showing = world.module<engine::DemoAdService>().showing();
+    nlohmann::json shown = nullptr;
+    if (showing) shown = {{"rewarded", showing->rewarded}, {"remaining", showing->remaining}};
+    return {{"banner", first && first->BannerVisivel()},
+            {"interstitialReady", first && first->interstitial && first->interstitial->canShow()},
+            {"rewardedReady", game::GameRewarded::CanShowAd()},
+            {"loadsFailed", rewarded ? rewarded->falhas : 0},
+            {"showing", shown}};
 }
 
 std::string depotArgument(const engine::ScriptRunner::Args& args) {
@@ -136,6 +152,7 @@ void addGameCommands(engine::ScriptRunner& runner) {
     runner.addState("route", [&world] { return route(world); });
     runner.addState("traffic", [&world] { return traffic(world); });
     runner.addState("lights", [&world] { return lights(world); });
+    runner.addState("ads", [&world] { return ads(world); });
     // As the example scene does it: guidance from the truck to depot ID's map icon, 2 s on.
     runner.addCommand(
         "route",

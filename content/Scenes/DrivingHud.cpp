@@ -23,6 +23,8 @@
 #include "game/Cameras/Retrovisor.h"
 #include "game/Manager/GameManager.h"
 #include "game/Player/PlayerController.h"
+#include "game/Services/CanPreviewAd.h"
+#include "game/Services/EspacoBanner.h"
 #include "game/Trucks/CaminhaoMove.h"
 #include "game/Trucks/Carretas/BotaoDesengatar.h"
 #include "game/Trucks/Tuning/MeshesDeformation.h"
@@ -299,6 +301,11 @@ void buildFuelPanel(game::CanvasConfig& hud, engine::Transform& canvasMain) {
     ui::button(empty.transform(), "ChamarReboqueCombustivel", at({0.5f, 0.5f}, {0, -120}, {800, 135}),
                "Reboque com combustível (3000)", palette::amber,
                [] { if (auto* gm = game::GameManager::instance.get()) gm->ChamarReboqueCombustivel(true); });
+    auto& free = ui::button(empty.transform(), "ReboqueAnuncio", at({0.5f, 0.5f}, {0, -290}, {800, 135}),
+                            "Reboque grátis (ver anúncio)", palette::green, [] {});
+    auto& advert = free.gameObject().addComponent<game::CanPreviewAd>();
+    advert.button = &free;
+    advert.tipo = game::RewardType::towTruck;
     hud.AvisoCombustivel = &empty;
 }
 
@@ -384,6 +391,9 @@ game::CanvasConfig& buildDrivingHud(engine::World& world, engine::GameObject& pl
     canvasMain.addComponent<engine::Canvas>();
     hud.canvasMain = &canvasMain;
     buildDrivingPanel(hud, canvasMain.transform());
+    // The top-centre row sits where the banner goes: it steps down while the banner shows.
+    for (const char* name : {"FundoVelocidade", "Velocidade", "SetaE", "SetaOff", "SetaD"})
+        descendant(root.transform(), name)->addComponent<game::EspacoBanner>();
     buildPausePanel(hud, canvasMain.transform());
     buildFuelPanel(hud, canvasMain.transform());
     buildOnFootPanel(hud, root);

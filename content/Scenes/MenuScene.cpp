@@ -1,5 +1,6 @@
 #include "content/Scenes/MenuScene.h"
 
+#include "content/Ads/AdScreens.h"
 #include "content/Scenes/LoadingArt.h"
 #include "content/Ui/Widgets.h"
 #include "engine/core/World.h"
@@ -11,6 +12,7 @@
 namespace content {
 
 void buildMenuScene(engine::World& world) {
+    buildServices(world);
     auto& camera = world.createObject("Main Camera").addComponent<engine::Camera>();
     camera.setBackgroundColor(ui::palette::night);
 

@@ -1,5 +1,6 @@
 #include "content/Scenes/PrincipalScene.h"
 
+#include "content/Ads/AdScreens.h"
 #include "content/Art/Daylight.h"
 #include "content/Data/Layers.h"
 #include "content/Gps/GpsHud.h"
@@ -79,6 +80,7 @@ engine::GameObject& saveNotice(engine::World& world) {
 }  // namespace
 
 void buildPrincipalScene(engine::World& world, const GameContent& content) {
+    buildServices(world);  // when the run starts here, not in the menu
     // First, so it wakes before everything that reaches the truck through it.
     auto& manager = world.createObject("GameManager").addComponent<game::GameManager>();
 

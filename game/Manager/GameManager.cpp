@@ -15,6 +15,7 @@
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/Fretes/CentralCargas.h"
+#include "game/Services/FirstAd.h"
 #include "game/Trucks/CaminhaoMove.h"
 #include "game/Trucks/Carretas/TrailerAttachPoint.h"
 #include "game/Trucks/Carretas/TruckTrailer.h"
@@ -164,6 +165,10 @@ void GameManager::SpawnTruck() {
     truck.setParent(&mapOffset->transform(), true);
     move->gameObject().setActive(true);
     coupleSavedTrailer();
+    if (FirstAd* ads = FirstAd::instance.get()) {
+        ads->ShowAd();
+        ads->ShowBanner();
+    }
 }
 
 // The trailer of a saved job, made again with its joint already on the truck: it couples

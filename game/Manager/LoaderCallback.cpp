@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/World.h"
 #include "game/Manager/Loader.h"
+#include "game/Services/FirstAd.h"
 
 namespace game {
 
@@ -10,6 +11,7 @@ void LoaderCallback::start() {
     world().module<engine::Audio>().setListenerVolume(0.7f);
     // A game left while paused or stopped for lack of fuel runs again.
     world().time().setTimeScale(1.f);
+    if (FirstAd* ads = FirstAd::instance.get()) ads->HideBanner();
 }
 
 void LoaderCallback::update() {

@@ -9,6 +9,7 @@
 #include "game/Manager/GameManager.h"
 #include "game/Manager/Loader.h"
 #include "game/Save/GameDatabase.h"
+#include "game/Services/FirstAd.h"
 #include "game/Trucks/CaminhaoMove.h"
 #include "game/Trucks/Marchas.h"
 #include "game/UI/Inputs/CharacterInputs.h"
@@ -228,6 +229,7 @@ void CanvasConfig::Pausar(bool pause) {
     show(Main, !pause);
     if (pause) ShowInfoDestiny();
     setTimeRunning(!pause);
+    if (FirstAd* ads = FirstAd::instance.get()) pause ? ads->HideBanner() : ads->ShowBanner();  // never over a menu
 }
 
 void CanvasConfig::ShowInfoDestiny() {

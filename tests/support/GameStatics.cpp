@@ -1,6 +1,9 @@
 #include "tests/support/GameStatics.h"
 
 #include "game/Manager/GameManager.h"
+#include "game/Services/FirstAd.h"
+#include "game/Services/GameRewarded.h"
+#include "game/Services/Services.h"
 #include "game/UI/CanvasConfig.h"
 #include "game/UI/ShowInfo.h"
 
@@ -10,6 +13,9 @@ void resetGameStatics() {
     game::GameManager::instance = nullptr;
     game::ShowInfo::instance = nullptr;
     game::CanvasConfig::ForaCaminhao = false;
+    game::FirstAd::instance = nullptr;
+    game::GameRewarded::Current = nullptr;
+    game::Services::instance = nullptr;
 }
 
 }  // namespace boleia::testing

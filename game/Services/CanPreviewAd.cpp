@@ -1,0 +1,43 @@
+#include "game/Services/CanPreviewAd.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "game/Manager/GameManager.h"
+#include "game/Services/GameRewarded.h"
+
+namespace game {
+
+void CanPreviewAd::awake() {
+    if (!button) return;
+    button->setInteractable(GameRewarded::CanShowAd());
+    button->onClick.addListener(*this, [this] {
+        if (button && button->interactable()) GameRewarded::ShowRewardedAd([this] { RewardPlayer(); });
+    });
+}
+
+void CanPreviewAd::update() {
+    if (button) button->setInteractable(GameRewarded::CanShowAd());
+}
+
+void CanPreviewAd::RewardPlayer() {
+    switch (tipo) {
+    case RewardType::towTruck:
+        if (GameManager* manager = world().findObjectOfType<GameManager>()) {
+            manager->ChamarReboqueCombustivel(false);
+            return;
+        }
+        break;
+    case RewardType::money:
+        return;  // selects no reward
+    case RewardType::suspension:
+    case RewardType::color:
+    case RewardType::part:
+    case RewardType::accessory:
+    case RewardType::adjustment:
+    case RewardType::fuel:
+        break;  // their panels are not in this game yet
+    }
+    engine::Log::error("advert reward " + std::to_string(static_cast<int>(tipo)) + ": nothing here to grant it");
+}
+
+}  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/UiImage.h"
+#include "game/Services/CanPreviewAd.h"
 #include "game/Trucks/Combustivel/CentralPostos.h"
 #include "game/Trucks/Combustivel/PainelPosto.h"
 #include "game/Trucks/Combustivel/Posto.h"
@@ -45,10 +46,12 @@ void equiparPosto(engine::GameObject& station) {
     events.onUp.addListener(central, [&central](const engine::PointerEvent&) { central.AbastecerBtn(false); });
     ui::label(panel, "Dica", at({0.5f, 0.f}, {0, 60}, {580, 50}), "Segure para abastecer. Freio: seguir viagem", 27.f);
 
-    // The rewarded advert's prize; shown once the advert can be offered.
+    // The rewarded advert's prize: a full tank, pressable while an advert is ready.
     engine::Button& full = ui::button(panel, "Completar", at({0.5f, 1.f}, {0, -270}, {300, ui::kTouchTarget}), "Completar",
-                                      palette::amber, [&central] { central.Completar(); });
-    full.gameObject().setActive(false);
+                                      palette::amber, [] {});
+    auto& advert = full.gameObject().addComponent<game::CanPreviewAd>();
+    advert.button = &full;
+    advert.tipo = game::RewardType::fuel;
 
     central.postoCanvas = &canvas;
     canvas.setActive(false);

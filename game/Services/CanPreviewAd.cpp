@@ -4,10 +4,11 @@
 #include "engine/core/World.h"
 #include "game/Manager/GameManager.h"
 #include "game/Services/GameRewarded.h"
+#include "game/Trucks/Combustivel/CentralPostos.h"
 
 namespace game {
 
-void CanPreviewAd::awake() {
+void CanPreviewAd::start() {
     if (!button) return;
     button->setInteractable(GameRewarded::CanShowAd());
     button->onClick.addListener(*this, [this] {
@@ -27,6 +28,13 @@ void CanPreviewAd::RewardPlayer() {
             return;
         }
         break;
+    case RewardType::fuel:
+        // Every station's board holds the current truck: any one fills its tank.
+        if (CentralPostos* board = world().findObjectOfType<CentralPostos>(); board && board->caminhao) {
+            board->Completar();
+            return;
+        }
+        break;
     case RewardType::money:
         return;  // selects no reward
     case RewardType::suspension:
@@ -34,7 +42,6 @@ void CanPreviewAd::RewardPlayer() {
     case RewardType::part:
     case RewardType::accessory:
     case RewardType::adjustment:
-    case RewardType::fuel:
         break;  // their panels are not in this game yet
     }
     engine::Log::error("advert reward " + std::to_string(static_cast<int>(tipo)) + ": nothing here to grant it");

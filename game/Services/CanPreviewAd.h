@@ -17,7 +17,7 @@ public:
 
     void RewardPlayer();
 
-    void awake() override;
+    void start() override;
     void update() override;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/UiSystem.h"
@@ -55,7 +56,8 @@ TEST_P(Postos, EachStationFillsTheTruckThroughItsPanel) {
         EXPECT_FALSE(central->postoCanvas->activeSelf());
         engine::Transform& panel = central->postoCanvas->transform();
         ASSERT_NE(panel.find("Painel/Completar"), nullptr);
-        EXPECT_FALSE(panel.find("Painel/Completar")->gameObject().activeSelf()) << "until the advert offers it";
+        EXPECT_FALSE(panel.find("Painel/Completar")->gameObject().getComponent<engine::Button>()->interactable())
+            << "until an advert is ready";
 
         // A truck of one box, tagged as the player's, arrives over the pumps.
         engine::GameObject& truck = world.createObject("Caminhao");

@@ -51,6 +51,7 @@ void equiparPosto(engine::GameObject& station) {
                                       palette::amber, [] {});
     auto& advert = full.gameObject().addComponent<game::CanPreviewAd>();
     advert.button = &full;
+    full.setInteractable(false);  // until an advert is ready
     advert.tipo = game::RewardType::fuel;
 
     central.postoCanvas = &canvas;

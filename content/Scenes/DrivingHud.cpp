@@ -305,6 +305,7 @@ void buildFuelPanel(game::CanvasConfig& hud, engine::Transform& canvasMain) {
                             "Reboque grátis (ver anúncio)", palette::green, [] {});
     auto& advert = free.gameObject().addComponent<game::CanPreviewAd>();
     advert.button = &free;
+    free.setInteractable(false);  // until an advert is ready
     advert.tipo = game::RewardType::towTruck;
     hud.AvisoCombustivel = &empty;
 }

@@ -5,6 +5,7 @@
 #include "game/Fretes/Utils/FreteButton.h"
 #include "game/GPS/GPS.h"
 #include "game/Manager/GameManager.h"
+#include "game/Services/FirstAd.h"
 #include "game/Trucks/CaminhaoMove.h"
 #include "game/Trucks/Carretas/TruckTrailer.h"
 
@@ -87,6 +88,7 @@ void CentralCargas::OpenInterface(Transportadora& Atual) {
         truck->Freiando(true);
         truck->ComandosMoveY = 0.f;
     }
+    if (FirstAd* ads = FirstAd::instance.get()) ads->HideBanner();
 }
 
 void CentralCargas::Voltar() {
@@ -96,6 +98,7 @@ void CentralCargas::Voltar() {
     }
     if (CanvasMissoes) CanvasMissoes->setActive(false);
     if (CanvasPrincipal) CanvasPrincipal->setActive(true);
+    if (FirstAd* ads = FirstAd::instance.get()) ads->ShowBanner();
 }
 
 void CentralCargas::Missao(int Index) {
@@ -128,6 +131,7 @@ engine::Routine CentralCargas::Fade() {
     if (done) {
         GerarRandom();
         if (Transportadora* depot = LugarAtual.get()) OpenInterface(*depot);
+        if (FirstAd* ads = FirstAd::instance.get()) ads->ShowAd();  // after a delivery
     } else if (!isTractor(TipoAtual) || carretaNaCena) {
         carretaNaCena = false;
         guide();

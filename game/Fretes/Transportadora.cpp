@@ -5,6 +5,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/Fretes/CentralCargas.h"
 #include "game/Manager/GameManager.h"
+#include "game/Services/FirstAd.h"
 #include "game/Trucks/CaminhaoMove.h"
 #include "game/UI/ShowInfo.h"
 
@@ -76,6 +77,7 @@ void Transportadora::onTriggerExit(engine::Collider& Colisor) {
         if (board->CanvasMissoes) board->CanvasMissoes->setActive(false);
         if (board->CanvasPrincipal) board->CanvasPrincipal->setActive(true);
     }
+    if (FirstAd* ads = FirstAd::instance.get()) ads->ShowBanner();
     Ocupado = false;
 }
 

@@ -108,6 +108,8 @@ nlohmann::json lights(engine::World& world) {
     for (const game::TrafficLights* group : world.findObjectsOfType<game::TrafficLights>())
         out[group->gameObject().name()] = {{"green", group->currentTrafficGreen}, {"canPay", group->canPay}};
     return out;
+}
+
 // The adverts: the banner on the screen, which are ready, the failed rewarded loads, and
 // the full-screen advert shown now with its countdown.
 nlohmann::json ads(engine::World& world) {

@@ -11,6 +11,7 @@
 #include "engine/ui/UiImage.h"
 #include "game/Fretes/CentralCargas.h"
 #include "game/Fretes/Utils/FreteButton.h"
+#include "game/Services/EspacoBanner.h"
 
 namespace content {
 namespace {
@@ -74,6 +75,8 @@ GameObject& trailerNotice(engine::World& world) {
     ui::label(t, "Titulo", at({0.5f, 1.f}, {0, -325}, {1250, 60}), "Sua carreta está no pátio", 46.f).color =
         palette::amber;
     ui::label(t, "Texto", at({0.5f, 1.f}, {0, -390}, {1250, 50}), "Dê ré com o cavalo até engatar a carreta", 36.f);
+    // Below the signal buttons, which step down under the banner: so does the notice.
+    for (engine::Transform* part : t.children()) part->gameObject().addComponent<game::EspacoBanner>();
     canvas.setActive(false);
     return canvas;
 }

@@ -4,13 +4,15 @@
 #include <iostream>
 
 #include "content/Data/JsonReader.h"
-#include "engine/core/GameObject.h"
+#include "content/Trucks/Art/TruckArt.h"
+#include "engine/core/World.h"
 #include "game/Fretes/Transportadora.h"
 
 namespace content {
 namespace {
 
 constexpr std::size_t kMaxTrailers = 16;
+constexpr float kSpawnAboveYard = 0.3f;  // m: where the map puts a depot's trailer spawn
 constexpr std::size_t kMaxCargo = 32;
 constexpr std::size_t kMaxDepots = 63;
 constexpr std::size_t kMaxJobs = 12;  // the board's rows
@@ -115,7 +117,13 @@ void equipDepot(engine::GameObject& depot, int id) {
     transportadora.id = id;
     transportadora.Missoes = freight().missoes(id);
     for (engine::Transform* child : depot.transform().children())
-        if (child->gameObject().name() == "SpawnCarreta") transportadora.SpawnCarga = &child->gameObject();
+        if (child->gameObject().name() == "SpawnCarreta") {
+            // The map marks the yard just under the trailer's kingpin; the trailer's frame
+            // is the kingpin standing on its legs.
+            engine::GameObject& pin = depot.world().createObject("PinoRei", child);
+            pin.transform().setLocalPosition({0.f, kAlturaEngate + kFolgaPernas - kSpawnAboveYard, 0.f});
+            transportadora.SpawnCarga = &pin;
+        }
 }
 
 }  // namespace content

@@ -41,7 +41,6 @@ constexpr float kSag = 0.15f;          // m the load presses the spring past its
 constexpr float kDamping = 0.6f;       // share of critical damping
 constexpr float kComZ = -5.0f;         // m: the load's middle, a little ahead of halfway to the axles
 constexpr float kComY = 0.4f;          // m above the kingpin
-constexpr float kStandingLift = 0.05f; // m the legs hold the kingpin above its coupled height
 constexpr float kLegsZ = -3.2f;        // m, behind the tractor's rear end once coupled
 constexpr float kPitchLimit = 15.f;    // degrees each way, nose up or down against the tractor
 
@@ -174,7 +173,7 @@ GameObject& buildTrailer(World& w, const TrailerLook& look, int idCarga, const A
     pin.addComponent<game::TrailerAttachPoint>();
 
     GameObject& legs = w.createObject("Pernas", &t);
-    const float legLength = kKingpinHeight + kStandingLift;
+    const float legLength = kKingpinHeight + kFolgaPernas;
     for (float side : {-0.9f, 0.9f}) {
         GameObject& leg = caixa(w, legs.transform(), "Perna", {side, -legLength / 2.f, kLegsZ},
                                 {0.16f, legLength, 0.16f}, m.preto);

@@ -11,6 +11,10 @@
 
 namespace content {
 
+// m the legs hold a free trailer's kingpin above its coupled height, so a tractor
+// reverses under it.
+inline constexpr float kFolgaPernas = 0.05f;
+
 enum class TrailerBody { Bau, Tanque, Toras, Conteiner };
 
 struct TrailerLook {

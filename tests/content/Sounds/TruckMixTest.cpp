@@ -26,8 +26,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The loudness of a 32-bit float stereo WAV, as the config below asks the writer for.
+// The loudness of the last quarter second of a 32-bit float stereo WAV at 44.1 kHz, as
+// the config below asks the writer for: the steady sound while the test waits, not the
+// start, whose length depends on how busy the machine is.
 float rmsOfWav(const fs::path& path) {
+    constexpr std::size_t kTailBytes = 44100 / 4 * 2 * 4;
     std::ifstream in(path, std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
     auto u32 = [&](std::size_t at) { std::uint32_t v; std::memcpy(&v, &bytes[at], 4); return v; };
@@ -39,7 +42,8 @@ float rmsOfWav(const fs::path& path) {
         const std::size_t body = at + 8;
         if (std::memcmp(&bytes[at], "data", 4) == 0) {
             const std::size_t end = std::min<std::size_t>(bytes.size(), body + size);
-            for (std::size_t i = body; i + 4 <= end; i += 4) {
+            const std::size_t from = end - body > kTailBytes ? end - kTailBytes : body;
+            for (std::size_t i = from; i + 4 <= end; i += 4) {
                 float s;
                 std::memcpy(&s, &bytes[i], 4);
                 sum += double(s) * s;

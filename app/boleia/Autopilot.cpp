@@ -171,6 +171,10 @@ Autopilot::Result Autopilot::step() {
         return Result::Driving;
     }
     game::CentralCargas* board = manager->centralCargas.get();
+    if (truck->Destino != startDestino_ && stage_ == Stage::Route) {  // delivered
+        release();
+        return Result::Arrived;
+    }
     const bool trailerWaits = board && board->carretaNaCena && !truck->cargaCarreta;
     if (trailerWaits || stage_ != Stage::Route) return couple();
     return followRoute();

@@ -53,7 +53,7 @@ nlohmann::json job() {
 
 nlohmann::json trailer(engine::World& world) {
     const auto trailers = world.findObjectsOfType<game::TruckTrailer>();
-    if (trailers.empty()) return nullptr;
+    if (trailers.empty()) return {{"count", 0}, {"coupled", false}};
     const game::TruckTrailer& t = *trailers.front();
     const engine::Vec3 p = t.transform().position();
     return {{"coupled", t.attached},

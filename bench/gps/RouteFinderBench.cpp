@@ -5,29 +5,13 @@
 // And the nearest point, asked 10 times a second while driving.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <random>
 
+#include "bench/support/Allocations.h"
 #include "content/Map/RoadNetwork.h"
 #include "game/GPS/RouteFinder.h"
 #include "tests/support/RedeGerada.h"
 #include "tests/support/RotaReferencia.h"
-
-namespace {
-std::atomic<long long> allocations{0};
-}  // namespace
-
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -60,14 +44,14 @@ void BM_FindRoute(benchmark::State& state) {
     rota.reserve(finder.size());
     std::size_t i = 0;
     long long points = 0;
-    const long long before = allocations.load();
+    const long long before = boleia::bench::allocations();
     for (auto _ : state) {
         const auto [from, to] = pairs[i++ % pairs.size()];
         benchmark::DoNotOptimize(finder.FindRoute(from, to, rota));
         points += static_cast<long long>(rota.size());
     }
     state.counters["allocations/search"] =
-        benchmark::Counter(static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(static_cast<double>(boleia::bench::allocations() - before), benchmark::Counter::kAvgIterations);
     state.counters["route points"] = benchmark::Counter(static_cast<double>(points), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_FindRoute)->Unit(benchmark::kMicrosecond);

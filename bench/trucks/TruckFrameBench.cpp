@@ -2,26 +2,8 @@
 // step, and the heap allocations it makes: none but, at most, the gear's name.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "bench/support/Allocations.h"
 #include "tests/game/Trucks/TruckScene.h"
-
-namespace {
-std::atomic<long long> allocations{0};
-}  // namespace
-
-// The replaced operators pair malloc with free; GCC cannot see that through inlining.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -40,13 +22,13 @@ void frames(benchmark::State& state, Marchas gear) {
     scene.truck->Setas(1);
     const engine::Vec3 forward = scene.body->transform().forward();
     std::size_t i = 0;
-    const long long before = allocations.load();
+    const long long before = boleia::bench::allocations();
     for (auto _ : state) {
         scene.rigidbody->setVelocity(forward * (kSpeeds[i++ % std::size(kSpeeds)] / 4.f));
         scene.truck->update();
         benchmark::DoNotOptimize(scene.truck->RPM);
     }
-    const long long made = allocations.load() - before;
+    const long long made = boleia::bench::allocations() - before;
     state.counters["allocations_per_frame"] =
         static_cast<double>(made) / static_cast<double>(state.iterations());
     if (made > static_cast<long long>(state.iterations()))

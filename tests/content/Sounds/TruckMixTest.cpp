@@ -5,14 +5,7 @@
 // test changes.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <chrono>
-#include <cmath>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <thread>
 
 #include "content/Sounds/SoundBank.h"
@@ -21,39 +14,9 @@
 #include "engine/core/World.h"
 #include "game/Trucks/CaminhaoMove.h"
 #include "game/Trucks/RuidosDoCaminhao.h"
+#include "tests/support/WaveRecording.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-// The loudness of the last quarter second of a 32-bit float stereo WAV at 44.1 kHz, as
-// the config below asks the writer for: the steady sound while the test waits, not the
-// start, whose length depends on how busy the machine is.
-float rmsOfWav(const fs::path& path) {
-    constexpr std::size_t kTailBytes = 44100 / 4 * 2 * 4;
-    std::ifstream in(path, std::ios::binary);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
-    auto u32 = [&](std::size_t at) { std::uint32_t v; std::memcpy(&v, &bytes[at], 4); return v; };
-    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0) return -1.f;
-    double sum = 0;
-    std::size_t count = 0;
-    for (std::size_t at = 12; at + 8 <= bytes.size();) {
-        const std::uint32_t size = u32(at + 4);
-        const std::size_t body = at + 8;
-        if (std::memcmp(&bytes[at], "data", 4) == 0) {
-            const std::size_t end = std::min<std::size_t>(bytes.size(), body + size);
-            const std::size_t from = end - body > kTailBytes ? end - kTailBytes : body;
-            for (std::size_t i = from; i + 4 <= end; i += 4) {
-                float s;
-                std::memcpy(&s, &bytes[i], 4);
-                sum += double(s) * s;
-                ++count;
-            }
-        }
-        at = body + size + (size & 1);
-    }
-    return count ? float(std::sqrt(sum / double(count))) : -1.f;
-}
 
 struct Truck {
     float throttle = 0.f;
@@ -64,16 +27,8 @@ struct Truck {
 
 class TruckMix : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        folder_ = fs::temp_directory_path() / ("boleia-truck-mix-" + std::to_string(::getpid()));
-        fs::create_directories(folder_);
-        std::ofstream(folder_ / "alsoft.conf") << "[general]\ndrivers=wave\nchannels=stereo\n"
-                                                  "sample-type=float32\nfrequency=44100\nhrtf=false\n"
-                                                  "[wave]\nfile=" << (folder_ / "mix.wav").string() << "\n";
-        ::setenv("ALSOFT_CONF", (folder_ / "alsoft.conf").c_str(), 1);
-        ::setenv("ALSOFT_DRIVERS", "wave", 1);
-    }
-    static void TearDownTestSuite() { fs::remove_all(folder_); }
+    static void SetUpTestSuite() { boleia::testing::recordMixes(); }
+    static void TearDownTestSuite() { boleia::testing::stopRecordingMixes(); }
 
     // The loudness of the truck's sounds held at `t` for a while, the engine at fixed revs.
     float record(const Truck& t) {
@@ -110,10 +65,11 @@ protected:
             EXPECT_NEAR(noises->carga, t.engine ? t.throttle : 0.f, 0.01f);
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
         }
-        return rmsOfWav(folder_ / "mix.wav");
+        // The steady sound while the test waits, not the start, whose length depends on how
+        // busy the machine is.
+        return boleia::testing::lastMix().tailRms(0.25f);
     }
 
-    static inline fs::path folder_;
 };
 
 TEST_F(TruckMix, TheEngineIsLouderWithTheThrottleOpenAtTheSameRevs) {

@@ -1,6 +1,8 @@
 // One frame holding one fixed step of a driving scene: a truck and its trailer on wheel
 // colliders turning circles, and fifty kinematic traffic cars that each drive along their
 // lane and look ahead with five rays, past buildings and through waypoint triggers.
+// And one fixed step of a truck driving through a region's worth of static scenery
+// (kerbs, posts, walls): thousands of colliders that never move should cost nothing.
 #include <benchmark/benchmark.h>
 
 #include "engine/core/World.h"
@@ -82,6 +84,25 @@ void BM_FixedStepWithTruckTrailerAndTraffic(benchmark::State& state) {
 }
 
 BENCHMARK(BM_FixedStepWithTruckTrailerAndTraffic)->Unit(benchmark::kMicrosecond);
+
+// Scenery in rows along a 2 km strip, away from the truck's circle so no contact is made.
+void BM_FixedStepWithStaticScenery(benchmark::State& state) {
+    const int colliders = static_cast<int>(state.range(0));
+    engine::World world;
+    physicstest::ground(world);
+    for (int i = 0; i < colliders; ++i)
+        physicstest::staticBox(world, "Scenery", {60.f + 3.f * (i % 20), 0.5f, -1000.f + 2000.f * (i / 20) / (colliders / 20 + 1)},
+                               {0.5f, 1.f, 0.5f});
+    const physicstest::Truck truck = physicstest::truck(world, {0.f, physicstest::Truck::kRestHeight, 0.f});
+    truck.drive(3000.f);
+    truck.steer(10.f);
+    physicstest::run(world, 2.f);
+
+    for (auto _ : state) world.frame(engine::Time::kFixedStep);
+    state.counters["static_colliders"] = colliders;
+}
+
+BENCHMARK(BM_FixedStepWithStaticScenery)->Arg(0)->Arg(300)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

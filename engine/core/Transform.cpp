@@ -13,6 +13,7 @@ namespace engine {
 void Transform::markStale() {
     if (stale_) return;  // a stale node's subtree is stale already
     stale_ = true;
+    ++poseVersion_;
     for (Transform* c : children_) c->markStale();
 }
 

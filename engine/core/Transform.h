@@ -2,6 +2,9 @@
 // Position, rotation and scale of a GameObject relative to its parent. World poses are
 // cached and recomputed on demand: changing a transform marks its subtree stale. A
 // clean node always has clean ancestors, so marking stops at the first stale node.
+// Becoming stale also bumps poseVersion(), so whoever copied a world pose (a static
+// collider) can tell cheaply that it may have changed.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -44,6 +47,9 @@ public:
     Vec3 up() const { return rotation() * axis::up; }
 
     const Mat4& localToWorld() const;
+    // Changes whenever the world pose may have changed: this transform's, an ancestor's,
+    // or a new parent. Equal values mean the same world pose.
+    std::uint64_t poseVersion() const { return poseVersion_; }
     Mat4 worldToLocal() const;
     Vec3 transformPoint(const Vec3& p) const;
     Vec3 inverseTransformPoint(const Vec3& p) const;
@@ -85,6 +91,7 @@ private:
     mutable Mat4 world_{1.f};
     mutable Quat worldRotation_ = kIdentity;
     mutable bool stale_ = true;
+    std::uint64_t poseVersion_ = 0;
 };
 
 }  // namespace engine

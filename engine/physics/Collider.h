@@ -54,6 +54,7 @@ private:
     std::unique_ptr<btCollisionShape> shape_;
     std::unique_ptr<btCollisionObject> object_;  // a collider that is not part of a compound
     Mat4 placedFrom_{0.f};                       // world matrix object_ was last placed from
+    std::uint64_t placedVersion_ = 0;            // the transform's poseVersion() then
     Vec3 shapeScale_{0.f};                       // world scale shape_ was made for
     std::uint64_t serial_ = 0;                   // registration order, for a stable call order
     int layer_ = 0;

@@ -164,15 +164,20 @@ void PhysicsWorld::checkForMovedParts() {
     for (Rigidbody* body : bodies_)
         if (body->inWorld() && !body->stale_ && body->partsMoved()) markStale(*body);
     for (Collider* c : standalone_)
-        if (c->transform().localToWorld() != c->placedFrom_ &&
+        if (c->transform().poseVersion() != c->placedVersion_ &&
+            c->transform().localToWorld() != c->placedFrom_ &&
             glm::abs(c->transform().lossyScale()) != c->shapeScale_)
             markStale(*c);
 }
 
 void PhysicsWorld::placeStandalone() {
+    // Only what moved since it was placed is looked at, so static scenery costs nothing.
     for (Collider* c : standalone_) {
         const Transform& t = c->transform();
-        if (t.localToWorld() == c->placedFrom_) continue;
+        if (t.poseVersion() == c->placedVersion_) continue;
+        const bool same = t.localToWorld() == c->placedFrom_;
+        c->placedVersion_ = t.poseVersion();
+        if (same) continue;
         const bool isStatic = CollisionFilter::motionOf(*c->object_) == CollisionFilter::Motion::Static;
         if (isStatic) wakeTouching(*c->object_);
         c->object_->setWorldTransform(btTransform(toBt(t.rotation()), toBt(t.transformPoint(c->center()))));
@@ -288,6 +293,7 @@ void PhysicsWorld::addObject(Collider& collider) {
     object->forceActivationState(moving ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     object->setWorldTransform(btTransform(toBt(t.rotation()), toBt(t.transformPoint(collider.center()))));
     collider.placedFrom_ = t.localToWorld();
+    collider.placedVersion_ = t.poseVersion();
     CollisionFilter::tagCollider(*object, collider,
                                  moving ? CollisionFilter::Motion::Kinematic : CollisionFilter::Motion::Static,
                                  collider.isTrigger(), layerBit(collider.layer_));

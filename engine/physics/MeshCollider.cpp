@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BulletMath.h"
-// Only Mesh's inline accessors are used, so physics does not link the renderer.
 #include "engine/render/Mesh.h"
 
 namespace engine {

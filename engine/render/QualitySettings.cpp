@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/render/Image.h"
+#include "engine/platform/Image.h"
 
 namespace engine {
 

@@ -12,7 +12,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Types.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/Image.h"
+#include "engine/platform/Image.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/Sky.h"

@@ -6,7 +6,7 @@
 
 #include "engine/math/Types.h"
 #include "engine/render/GpuSlot.h"
-#include "engine/render/Image.h"
+#include "engine/platform/Image.h"
 
 namespace engine {
 

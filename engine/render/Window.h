@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/math/Types.h"
-#include "engine/render/Image.h"
+#include "engine/platform/Image.h"
 #include "engine/render/Overlay.h"
 
 struct SDL_Window;

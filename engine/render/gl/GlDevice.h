@@ -15,7 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/gl/GlFramebuffer.h"
 #include "engine/render/gl/GlProgram.h"
-#include "engine/render/Image.h"
+#include "engine/platform/Image.h"
 #include "engine/render/QualitySettings.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
-#include "engine/render/Image.h"
+#include "engine/platform/Image.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
 

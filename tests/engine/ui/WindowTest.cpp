@@ -13,7 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/SdlInput.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Image.h"
+#include "engine/platform/Image.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Window.h"
 #include "engine/platform/Files.h"

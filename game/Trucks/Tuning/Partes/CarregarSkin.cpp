@@ -1,14 +1,15 @@
 #include "game/Trucks/Tuning/Partes/CarregarSkin.h"
 
 #include "engine/core/Log.h"
-#include "engine/platform/TextureDownload.h"
+#include "engine/platform/ImageDownload.h"
+#include "engine/render/Texture.h"
 
 namespace game {
 
 engine::Routine CarregarSkin(engine::World& world, std::shared_ptr<engine::Material> material,
                              std::string url) {
-    std::shared_ptr<engine::TextureDownload> download =
-        engine::TextureDownload::start(world, std::move(url));
+    std::shared_ptr<engine::ImageDownload> download =
+        engine::ImageDownload::start(world, std::move(url));
     // Named, not a temporary of the co_await: GCC 12 destroys such temporaries twice.
     engine::WaitAwaiter finished = engine::until([download] { return download->isDone(); });
     co_await finished;
@@ -16,7 +17,7 @@ engine::Routine CarregarSkin(engine::World& world, std::shared_ptr<engine::Mater
         engine::Log::error("Erro ao carregar a textura: " + download->error());
         co_return;
     }
-    material->setMainTexture(download->texture());
+    material->setMainTexture(std::make_shared<engine::Texture>(*download->image(), download->address()));
     material->setColor(engine::Color::white());
     engine::Log::info("Skin carregada!");
 }

@@ -11,7 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/Settings.h"
-#include "engine/render/Image.h"
+#include "engine/platform/Image.h"
 #include "engine/render/Texture.h"
 #include "game/Save/PartesDatabase.h"
 #include "game/Trucks/Tuning/Partes/LoadCor.h"

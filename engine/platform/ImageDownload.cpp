@@ -1,4 +1,4 @@
-#include "engine/platform/TextureDownload.h"
+#include "engine/platform/ImageDownload.h"
 
 #include <algorithm>
 #include <atomic>
@@ -14,14 +14,13 @@
 
 #include "engine/core/Module.h"
 #include "engine/core/World.h"
-#include "engine/render/Texture.h"
 
 namespace engine {
 
 namespace {
 
 struct Outcome {
-    std::shared_ptr<Texture> texture;
+    std::optional<Image> image;
     std::string error;
 };
 
@@ -54,10 +53,10 @@ int progress(void* context, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return static_cast<Transfer*>(context)->abort->load() ? 1 : 0;
 }
 
-Outcome fetch(const std::string& address, const TextureDownload::Limits& limits,
+Outcome fetch(const std::string& address, const ImageDownload::Limits& limits,
               const std::atomic<bool>& abort) {
     std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
-    if (!curl) return {nullptr, "could not start the download"};
+    if (!curl) return {std::nullopt, "could not start the download"};
     Transfer transfer;
     transfer.maxBytes = limits.maxBytes;
     transfer.abort = &abort;
@@ -83,34 +82,34 @@ Outcome fetch(const std::string& address, const TextureDownload::Limits& limits,
 
     const CURLcode code = curl_easy_perform(c);
     if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED)
-        return {nullptr, "image larger than " + std::to_string(limits.maxBytes) + " bytes"};
+        return {std::nullopt, "image larger than " + std::to_string(limits.maxBytes) + " bytes"};
     if (code != CURLE_OK)
-        return {nullptr, errorText[0] ? std::string(errorText) : curl_easy_strerror(code)};
+        return {std::nullopt, errorText[0] ? std::string(errorText) : curl_easy_strerror(code)};
     std::string error;
-    std::shared_ptr<Texture> texture = Texture::decode(transfer.body, error, address);
-    return {std::move(texture), std::move(error)};
+    std::optional<Image> image = decodeImage(transfer.body, error);
+    return {std::move(image), std::move(error)};
 }
 
 }  // namespace
 
 // The world module that owns the worker threads and hands results to the main thread.
-class TextureDownloadQueue : public Module {
+class ImageDownloadQueue : public Module {
 public:
-    explicit TextureDownloadQueue(World& world) : Module(world) {
+    explicit ImageDownloadQueue(World& world) : Module(world) {
         static std::once_flag curlReady;
         std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     }
 
-    ~TextureDownloadQueue() override {
+    ~ImageDownloadQueue() override {
         abort_ = true;
         for (auto& [id, worker] : workers_) worker.join();
     }
 
-    void begin(std::shared_ptr<TextureDownload> request, const TextureDownload::Limits& limits) {
+    void begin(std::shared_ptr<ImageDownload> request, const ImageDownload::Limits& limits) {
         if (!webAddress(request->address())) {
             std::string error =
                 "only http and https addresses are fetched: " + request->address().substr(0, 200);
-            finish(0, std::move(request), {nullptr, std::move(error)});
+            finish(0, std::move(request), {std::nullopt, std::move(error)});
             return;
         }
         const std::uint64_t id = ++lastId_;
@@ -127,7 +126,7 @@ public:
             finished.swap(finished_);
         }
         for (Finished& f : finished) {
-            f.request->texture_ = std::move(f.outcome.texture);
+            f.request->image_ = std::move(f.outcome.image);
             f.request->error_ = std::move(f.outcome.error);
             f.request->done_ = true;
             if (auto worker = workers_.find(f.worker); worker != workers_.end()) {
@@ -140,11 +139,11 @@ public:
 private:
     struct Finished {
         std::uint64_t worker;  // 0: refused before any thread started
-        std::shared_ptr<TextureDownload> request;
+        std::shared_ptr<ImageDownload> request;
         Outcome outcome;
     };
 
-    void finish(std::uint64_t worker, std::shared_ptr<TextureDownload> request, Outcome outcome) {
+    void finish(std::uint64_t worker, std::shared_ptr<ImageDownload> request, Outcome outcome) {
         std::lock_guard lock(mutex_);
         finished_.push_back({worker, std::move(request), std::move(outcome)});
     }
@@ -156,14 +155,14 @@ private:
     std::uint64_t lastId_ = 0;
 };
 
-std::shared_ptr<TextureDownload> TextureDownload::start(World& world, std::string address) {
+std::shared_ptr<ImageDownload> ImageDownload::start(World& world, std::string address) {
     return start(world, std::move(address), Limits{});
 }
 
-std::shared_ptr<TextureDownload> TextureDownload::start(World& world, std::string address,
+std::shared_ptr<ImageDownload> ImageDownload::start(World& world, std::string address,
                                                         const Limits& limits) {
-    auto request = std::make_shared<TextureDownload>(std::move(address));
-    world.module<TextureDownloadQueue>().begin(request, limits);
+    auto request = std::make_shared<ImageDownload>(std::move(address));
+    world.module<ImageDownloadQueue>().begin(request, limits);
     return request;
 }
 

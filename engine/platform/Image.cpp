@@ -1,4 +1,4 @@
-#include "engine/render/Image.h"
+#include "engine/platform/Image.h"
 
 #include <climits>
 #include <memory>

@@ -4,15 +4,14 @@
 #include <thread>
 
 #include "engine/core/World.h"
-#include "engine/platform/TextureDownload.h"
-#include "engine/render/Image.h"
-#include "engine/render/Texture.h"
+#include "engine/platform/ImageDownload.h"
+#include "engine/platform/Image.h"
 #include "tests/engine/platform/LoopbackHttpServer.h"
 
 namespace {
 
 using boleia::testing::LoopbackHttpServer;
-using engine::TextureDownload;
+using engine::ImageDownload;
 using namespace std::chrono_literals;
 
 std::string pngBytes(int width, int height, std::uint32_t corner) {
@@ -23,7 +22,7 @@ std::string pngBytes(int width, int height, std::uint32_t corner) {
 }
 
 // Frames until the download is done, for at most a few seconds of real time.
-void frameUntilDone(engine::World& world, const TextureDownload& download) {
+void frameUntilDone(engine::World& world, const ImageDownload& download) {
     const auto deadline = std::chrono::steady_clock::now() + 10s;
     while (!download.isDone() && std::chrono::steady_clock::now() < deadline) {
         world.frame(1.f / 60.f);
@@ -31,10 +30,10 @@ void frameUntilDone(engine::World& world, const TextureDownload& download) {
     }
 }
 
-TEST(TextureDownload, ServedImageArrivesOnlyInsideAFrame) {
+TEST(ImageDownload, ServedImageArrivesOnlyInsideAFrame) {
     LoopbackHttpServer server({.body = pngBytes(4, 2, 0xff0000ff)});
     engine::World world;
-    auto download = TextureDownload::start(world, server.address());
+    auto download = ImageDownload::start(world, server.address());
 
     const auto deadline = std::chrono::steady_clock::now() + 10s;
     while (server.requests() == 0 && std::chrono::steady_clock::now() < deadline)
@@ -46,16 +45,16 @@ TEST(TextureDownload, ServedImageArrivesOnlyInsideAFrame) {
     ASSERT_TRUE(download->isDone());
     ASSERT_TRUE(download->succeeded()) << download->error();
     EXPECT_EQ(download->error(), "");
-    EXPECT_EQ(download->texture()->width(), 4);
-    EXPECT_EQ(download->texture()->height(), 2);
-    EXPECT_EQ(download->texture()->image().pixel(0, 0), 0xff0000ffu);
-    EXPECT_EQ(download->texture()->image().pixel(3, 1), 0x00ff00ffu);
+    EXPECT_EQ(download->image()->width, 4);
+    EXPECT_EQ(download->image()->height, 2);
+    EXPECT_EQ(download->image()->pixel(0, 0), 0xff0000ffu);
+    EXPECT_EQ(download->image()->pixel(3, 1), 0x00ff00ffu);
 }
 
 struct FailedServe {
     const char* name;
     LoopbackHttpServer::Reply reply;
-    TextureDownload::Limits limits;
+    ImageDownload::Limits limits;
     const char* errorFragment;
 };
 
@@ -63,31 +62,31 @@ void PrintTo(const FailedServe& c, std::ostream* os) { *os << c.name; }
 
 class FailedServes : public ::testing::TestWithParam<FailedServe> {};
 
-TEST_P(FailedServes, EndDoneWithoutTextureAndSayWhy) {
+TEST_P(FailedServes, EndDoneWithoutImageAndSayWhy) {
     LoopbackHttpServer server(GetParam().reply);
     engine::World world;
-    auto download = TextureDownload::start(world, server.address(), GetParam().limits);
+    auto download = ImageDownload::start(world, server.address(), GetParam().limits);
     frameUntilDone(world, *download);
     ASSERT_TRUE(download->isDone());
     EXPECT_FALSE(download->succeeded());
-    EXPECT_EQ(download->texture(), nullptr);
+    EXPECT_FALSE(download->image());
     EXPECT_NE(download->error().find(GetParam().errorFragment), std::string::npos)
         << download->error();
 }
 
-TextureDownload::Limits limitedTo(std::size_t bytes) {
-    TextureDownload::Limits limits;
+ImageDownload::Limits limitedTo(std::size_t bytes) {
+    ImageDownload::Limits limits;
     limits.maxBytes = bytes;
     return limits;
 }
 
-TextureDownload::Limits timingOutAfter(std::chrono::milliseconds time) {
-    TextureDownload::Limits limits;
+ImageDownload::Limits timingOutAfter(std::chrono::milliseconds time) {
+    ImageDownload::Limits limits;
     limits.timeout = time;
     return limits;
 }
 
-INSTANTIATE_TEST_SUITE_P(TextureDownload, FailedServes, ::testing::Values(
+INSTANTIATE_TEST_SUITE_P(ImageDownload, FailedServes, ::testing::Values(
     FailedServe{"NotFound", {.status = 404, .body = "no"}, {}, "404"},
     FailedServe{"NotAnImage", {.body = "<html>hello</html>"}, {}, "not an image"},
     FailedServe{"DeclaredTooLarge", {.body = std::string(2000, 'x')}, limitedTo(1000),
@@ -103,7 +102,7 @@ class RefusedAddresses : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(RefusedAddresses, FailInTheNextFrameWithoutTouchingTheNetwork) {
     engine::World world;
-    auto download = TextureDownload::start(world, GetParam());
+    auto download = ImageDownload::start(world, GetParam());
     EXPECT_FALSE(download->isDone());
     world.frame(1.f / 60.f);
     ASSERT_TRUE(download->isDone());
@@ -111,25 +110,25 @@ TEST_P(RefusedAddresses, FailInTheNextFrameWithoutTouchingTheNetwork) {
     EXPECT_NE(download->error().find("only http and https"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(TextureDownload, RefusedAddresses, ::testing::Values(
+INSTANTIATE_TEST_SUITE_P(ImageDownload, RefusedAddresses, ::testing::Values(
     "file:///etc/passwd", "ftp://127.0.0.1/skin.png", "javascript:alert(1)", "",
     "127.0.0.1/skin.png", "httpx://127.0.0.1/skin.png"));
 
-TEST(TextureDownload, DeadAddressFailsWithTheConnectionError) {
+TEST(ImageDownload, DeadAddressFailsWithTheConnectionError) {
     engine::World world;
-    auto download = TextureDownload::start(world, LoopbackHttpServer::deadAddress());
+    auto download = ImageDownload::start(world, LoopbackHttpServer::deadAddress());
     frameUntilDone(world, *download);
     ASSERT_TRUE(download->isDone());
     EXPECT_FALSE(download->succeeded());
     EXPECT_NE(download->error().find("onnect"), std::string::npos) << download->error();
 }
 
-TEST(TextureDownload, WorldClosingMidDownloadAbortsIt) {
+TEST(ImageDownload, WorldClosingMidDownloadAbortsIt) {
     LoopbackHttpServer server({.silent = true});
-    std::shared_ptr<TextureDownload> download;
+    std::shared_ptr<ImageDownload> download;
     {
         engine::World world;
-        download = TextureDownload::start(world, server.address());
+        download = ImageDownload::start(world, server.address());
         const auto deadline = std::chrono::steady_clock::now() + 10s;
         while (server.requests() == 0 && std::chrono::steady_clock::now() < deadline)
             world.frame(1.f / 60.f);

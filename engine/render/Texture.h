@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "engine/math/Types.h"
-#include "engine/render/GpuSlot.h"
 #include "engine/platform/Image.h"
+#include "engine/render/GpuSlot.h"
 
 namespace engine {
 

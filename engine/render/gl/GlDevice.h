@@ -12,11 +12,11 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Types.h"
+#include "engine/platform/Image.h"
 #include "engine/render/Camera.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/gl/GlFramebuffer.h"
 #include "engine/render/gl/GlProgram.h"
-#include "engine/platform/Image.h"
-#include "engine/render/QualitySettings.h"
 
 namespace engine {
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/core/World.h"
-#include "engine/render/Camera.h"
 #include "engine/platform/Image.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"

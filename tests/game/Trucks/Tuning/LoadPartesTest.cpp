@@ -10,8 +10,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/platform/Settings.h"
 #include "engine/platform/Image.h"
+#include "engine/platform/Settings.h"
 #include "engine/render/Texture.h"
 #include "game/Save/PartesDatabase.h"
 #include "game/Trucks/Tuning/Partes/LoadCor.h"

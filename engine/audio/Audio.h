@@ -16,6 +16,7 @@ class SoundOutput;
 // world simply stays silent.
 class Audio : public Module {
 public:
+    static constexpr FrameStage kStage = FrameStage::Audio;
     explicit Audio(World& world);
     ~Audio() override;
 

@@ -4,8 +4,12 @@ namespace engine {
 
 class World;
 
+// Where an engine service's work falls in a frame. World::frame() calls each stage by
+// name, in the frame's order; a module type says its stage in `static constexpr
+// FrameStage kStage`, and each stage holds one module at most.
+enum class FrameStage { Input, Interface, Downloads, Physics, Audio, Rendering, Count };
+
 // An engine service that takes part in the frame: physics, rendering, input, audio.
-// Modules run in ascending `order`, then in the order they were created.
 class Module {
 public:
     explicit Module(World& world) : world_(world) {}
@@ -13,7 +17,6 @@ public:
     Module& operator=(const Module&) = delete;
     virtual ~Module() = default;
 
-    virtual int order() const { return 0; }
     virtual void beginFrame() {}             // read input
     virtual void fixedStep(float /*dt*/) {}  // after the fixed updates of one step
     virtual void endFrame() {}               // draw, play

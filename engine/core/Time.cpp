@@ -4,7 +4,7 @@
 
 namespace engine {
 
-int Time::beginFrame(float realDelta) {
+FrameClock Time::beginFrame(float realDelta) {
     unscaledDeltaTime_ = std::clamp(realDelta, 0.f, kMaximumDeltaTime);
     deltaTime_ = unscaledDeltaTime_ * timeScale_;
     unscaledTime_ += unscaledDeltaTime_;
@@ -18,7 +18,8 @@ int Time::beginFrame(float realDelta) {
         ++steps;
     }
     fixedAccumulator_ = std::max(0.0, fixedAccumulator_);
-    return steps;
+    clock_ = {steps, deltaTime_, static_cast<float>(fixedAccumulator_ / fixedDeltaTime_)};
+    return clock_;
 }
 
 void Time::beginFixedStep() {

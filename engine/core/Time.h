@@ -3,6 +3,13 @@
 
 namespace engine {
 
+// What the clock hands the frame at its start.
+struct FrameClock {
+    int fixedSteps = 0;             // fixed steps due in this frame
+    float deltaTime = 0.f;          // scaled frame time, seconds
+    float fixedStepFraction = 0.f;  // how far scaled time is past the last step, in steps
+};
+
 // Frame and fixed-step clocks. Scaled time advances by the frame time times
 // `timeScale`; at time scale 0 it stops and so do fixed steps. Inside a fixed step
 // deltaTime() is the fixed step.
@@ -25,12 +32,12 @@ public:
     bool inFixedStep() const { return inFixedStep_; }
     // How far scaled time is past the last fixed step, in steps (0..1): for
     // interpolating rendered poses between physics steps.
-    float fixedStepFraction() const { return static_cast<float>(fixedAccumulator_ / fixedDeltaTime_); }
+    float fixedStepFraction() const { return clock_.fixedStepFraction; }
 
 private:
     friend class World;
-    // Starts a frame of `realDelta` seconds; returns the number of fixed steps due.
-    int beginFrame(float realDelta);
+    // Starts a frame of `realDelta` seconds.
+    FrameClock beginFrame(float realDelta);
     void beginFixedStep();
     void endFixedStep();
 
@@ -42,6 +49,7 @@ private:
     double fixedTime_ = 0.0;
     double unscaledTime_ = 0.0;
     double fixedAccumulator_ = 0.0;
+    FrameClock clock_;
     std::uint64_t frameCount_ = 0;
     std::uint64_t fixedStepCount_ = 0;
     bool inFixedStep_ = false;

@@ -1,6 +1,9 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <typeinfo>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
@@ -18,10 +21,11 @@ World::World(std::uint64_t seed)
     : random_(seed), scenes_(*this), scheduler_(std::make_unique<Scheduler>(time_)) {}
 
 World::~World() {
+    self_.reset();
     // Components go first: they may still talk to the scheduler and the modules.
     while (!objects_.empty()) destroyNow(objects_.back()->transform().root().gameObject());
     scheduler_.reset();
-    modules_.clear();
+    for (std::unique_ptr<Module>& m : modules_) m.reset();
 }
 
 Scene* World::targetScene() const { return building_ ? building_ : scenes_.activeScene(); }
@@ -188,32 +192,50 @@ void World::runPhase() {
     list.resize(kept);
 }
 
+// The frame's order, which nothing else restates.
 void World::frame(float realDelta) {
-    const int fixedSteps = time_.beginFrame(realDelta);
+    const FrameClock clock = time_.beginFrame(realDelta);
     scenes_.processRequests();
-    for (auto& [type, m] : modules_) m->beginFrame();
-    for (int i = 0; i < fixedSteps; ++i) {
-        time_.beginFixedStep();
-        runStarts();
-        runPhase<Component::kFixedUpdate>();
-        for (auto& [type, m] : modules_) m->fixedStep(time_.fixedDeltaTime());
-        scheduler_->resumeAfterFixedStep();
-        time_.endFixedStep();
-    }
+    beginFrame(FrameStage::Input);      // this frame's touches, keys and tilt
+    beginFrame(FrameStage::Interface);  // presses, drags and releases reach the widgets
+    beginFrame(FrameStage::Downloads);  // finished downloads are handed over
+    for (int i = 0; i < clock.fixedSteps; ++i) runFixedStep();
     runStarts();
     runPhase<Component::kUpdate>();
-    scheduler_->resumeAfterUpdates();
+    scheduler_->resumeAfterUpdates();   // routines waiting for a frame or a timed wait
     scheduler_->runDelayedCalls();
     runPhase<Component::kLateUpdate>();
     destroyMarked();
-    for (auto& [type, m] : modules_) m->endFrame();
+    endFrame(FrameStage::Interface);    // the interface asks to be drawn once there is a window
+    endFrame(FrameStage::Audio);        // sources play what the frame left them
+    endFrame(FrameStage::Rendering);    // drawn at clock.fixedStepFraction between two steps
 }
 
-void World::addModule(std::type_index type, std::unique_ptr<Module> module) {
-    const int order = module->order();
-    auto at = std::find_if(modules_.begin(), modules_.end(),
-                           [&](const auto& entry) { return entry.second->order() > order; });
-    modules_.insert(at, {type, std::move(module)});
+void World::runFixedStep() {
+    time_.beginFixedStep();
+    runStarts();
+    runPhase<Component::kFixedUpdate>();
+    if (Module* physics = stage(FrameStage::Physics)) physics->fixedStep(time_.fixedDeltaTime());
+    scheduler_->resumeAfterFixedStep();  // routines waiting for the fixed step
+    time_.endFixedStep();
+}
+
+void World::beginFrame(FrameStage which) {
+    if (Module* m = stage(which)) m->beginFrame();
+}
+
+void World::endFrame(FrameStage which) {
+    if (Module* m = stage(which)) m->endFrame();
+}
+
+void World::addModule(FrameStage which, std::unique_ptr<Module> module) {
+    std::unique_ptr<Module>& slot = modules_[static_cast<int>(which)];
+    if (slot) {
+        Log::error(std::string("two engine modules claim one stage of the frame: ") + typeid(*slot).name() +
+                   " and " + typeid(*module).name());
+        std::abort();
+    }
+    slot = std::move(module);
 }
 
 // --- hierarchy -------------------------------------------------------------------

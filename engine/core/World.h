@@ -1,17 +1,13 @@
 #pragma once
 // The world owns every object, the scenes, the clocks and the engine modules, and runs
-// the frame. One frame, in order (see frame()):
-//   scene requests -> input -> fixed steps (starts, fixed updates, module steps with
-//   their physics callbacks, routines waiting for the step) -> starts -> updates ->
-//   routines resumed by the frame or a timed wait -> delayed calls -> late updates ->
-//   destruction of objects marked for it -> drawing.
+// the frame: World::frame() in World.cpp is the frame's order, one named call a line.
 // Objects made by a builder (a scene or a template) wake only once the builder is done,
 // so a component's awake sees its authored fields.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -77,6 +73,9 @@ public:
     }
     void setDrawnPose(const DrawnPose* source) { drawnPose_ = source; }
 
+    // Expires once the world is destroyed: for work that may outlive it (a waiting load).
+    std::weak_ptr<World> weakSelf() const { return self_; }
+
     // One frame of `realDelta` seconds.
     void frame(float realDelta);
     void quit() { quitRequested_ = true; }
@@ -88,7 +87,11 @@ private:
     friend class Transform;
     friend class SceneManager;
 
-    void addModule(std::type_index type, std::unique_ptr<Module> module);
+    void addModule(FrameStage stage, std::unique_ptr<Module> module);
+    Module* stage(FrameStage stage) const { return modules_[static_cast<int>(stage)].get(); }
+    void beginFrame(FrameStage stage);
+    void runFixedStep();
+    void endFrame(FrameStage stage);
     void registerComponent(Component& c);
     void unregisterComponent(Component& c);
     void queueStart(Component& c);
@@ -130,8 +133,9 @@ private:
     std::vector<DelayedDestruction> delayedDestructions_;
     std::vector<std::vector<GameObject*>*> collecting_;  // open builders, innermost last
     Scene* building_ = nullptr;
-    std::vector<std::pair<std::type_index, std::unique_ptr<Module>>> modules_;
+    std::unique_ptr<Module> modules_[static_cast<int>(FrameStage::Count)];  // by stage
     const DrawnPose* drawnPose_ = nullptr;
+    std::shared_ptr<World> self_{this, [](World*) {}};  // owns nothing; only its weak copies matter
     bool quitRequested_ = false;
 };
 
@@ -152,9 +156,8 @@ std::vector<T*> World::findObjectsOfType(bool includeInactive) const {
 
 template <class M>
 M* World::findModule() const {
-    for (const auto& [type, module] : modules_)
-        if (type == std::type_index(typeid(M))) return static_cast<M*>(module.get());
-    return nullptr;
+    Module* found = stage(M::kStage);
+    return found && typeid(*found) == typeid(M) ? static_cast<M*>(found) : nullptr;
 }
 
 template <class M>
@@ -162,7 +165,7 @@ M& World::module() {
     if (M* existing = findModule<M>()) return *existing;
     auto created = std::make_unique<M>(*this);
     M& ref = *created;
-    addModule(std::type_index(typeid(M)), std::move(created));
+    addModule(M::kStage, std::move(created));
     return ref;
 }
 

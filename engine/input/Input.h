@@ -24,7 +24,7 @@ public:
 
     explicit Input(World& world) : Module(world) {}
 
-    int order() const override { return -100; }
+    static constexpr FrameStage kStage = FrameStage::Input;
     void beginFrame() override;
 
     // --- this frame ------------------------------------------------------------

@@ -48,6 +48,7 @@ class WheelCollider;
 
 class PhysicsWorld : public Module, public DrawnPose {
 public:
+    static constexpr FrameStage kStage = FrameStage::Physics;
     // Casts reach at most this far, metres.
     static constexpr float kMaxCastDistance = 100000.f;
 

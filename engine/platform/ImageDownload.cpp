@@ -95,6 +95,7 @@ Outcome fetch(const std::string& address, const ImageDownload::Limits& limits,
 // The world module that owns the worker threads and hands results to the main thread.
 class ImageDownloadQueue : public Module {
 public:
+    static constexpr FrameStage kStage = FrameStage::Downloads;
     explicit ImageDownloadQueue(World& world) : Module(world) {
         static std::once_flag curlReady;
         std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });

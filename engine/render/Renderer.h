@@ -11,8 +11,8 @@
 #include "engine/core/Module.h"
 #include "engine/math/Color.h"
 #include "engine/math/Types.h"
-#include "engine/render/DrawList.h"
 #include "engine/platform/Image.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/Sky.h"
@@ -44,7 +44,7 @@ public:
     explicit Renderer(World& world);
     ~Renderer() override;
 
-    int order() const override { return 1000; }  // after every other module's frame work
+    static constexpr FrameStage kStage = FrameStage::Rendering;
     void endFrame() override;
 
     QualitySettings& quality() { return quality_; }

@@ -30,7 +30,7 @@ public:
     explicit UiSystem(World& world);
     ~UiSystem() override;
 
-    int order() const override { return -90; }  // right after Input
+    static constexpr FrameStage kStage = FrameStage::Interface;
     void beginFrame() override;
     // Once the world has a window, has the renderer draw the interface in every frame.
     void endFrame() override;

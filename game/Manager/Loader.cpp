@@ -19,8 +19,10 @@ std::string Loader::NameOf(Scene scene) {
 void Loader::Load(engine::World& world, Scene scene) { Load(world, NameOf(scene)); }
 
 void Loader::Load(engine::World& world, std::string_view sceneName) {
-    onLoaderCallback = [&world, name = std::string(sceneName)] {
-        world.scenes().loadSceneAsync(name, engine::LoadSceneMode::Single);
+    // Held weakly: a world that goes away with this load waiting leaves nothing to start.
+    onLoaderCallback = [alive = world.weakSelf(), name = std::string(sceneName)] {
+        if (const std::shared_ptr<engine::World> world = alive.lock())
+            world->scenes().loadSceneAsync(name, engine::LoadSceneMode::Single);
     };
     world.scenes().loadScene("Loading", engine::LoadSceneMode::Single);
 }

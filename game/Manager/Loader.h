@@ -24,7 +24,8 @@ public:
 
     static std::string NameOf(Scene scene);
 
-    // The load of the target scene waiting to be started; empty when none waits.
+    // The load of the target scene waiting to be started; empty when none waits. It does
+    // nothing once the world it was asked in is gone.
     static std::function<void()> onLoaderCallback;
 };
 

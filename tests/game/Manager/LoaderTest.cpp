@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -85,6 +87,21 @@ TEST_F(SceneFlow, ReturningToTheMenuWhileTimeIsStoppedRunsItNormally) {
     EXPECT_EQ(history.back(), "Menu");
     EXPECT_FLOAT_EQ(world.time().timeScale(), 1.f);
     EXPECT_FLOAT_EQ(world.module<engine::Audio>().listenerVolume(), 0.7f);
+}
+
+TEST(Loader, AWaitingLoadOfAWorldThatIsGoneStartsNothing) {
+    auto doomed = std::make_unique<engine::World>();
+    doomed->scenes().registerScene("Principal", 2, [](engine::World& w) { w.createObject("Principal"); });
+    Loader::Load(*doomed, Loader::Scene::Principal);
+    ASSERT_TRUE(Loader::onLoaderCallback);
+    doomed.reset();  // quitting from the loading scene, before its first frame
+
+    engine::World next;
+    next.scenes().registerScene("Principal", 2, [](engine::World& w) { w.createObject("Principal"); });
+    Loader::LoaderCallback();  // the dead world's scenes are not touched
+    EXPECT_FALSE(Loader::onLoaderCallback);
+    next.frame(1.f / 60.f);
+    EXPECT_EQ(next.find("Principal"), nullptr);
 }
 
 TEST_F(SceneFlow, ShopNamesNoSceneAndOnlyLogsAnError) {

@@ -1,7 +1,12 @@
 // One headless frame of the driving scene: the truck driving on the first region with
 // its HUD, cameras, sounds and the manager, as a player has it a minute into a game.
+// And the worst frame of a long drive by the keys, which takes in the periodic saves
+// (every 10 s) and the keyboard adapter in every frame.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 
@@ -9,11 +14,19 @@
 #include "content/Scenes/Scenes.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/Files.h"
 #include "game/Manager/GameManager.h"
 #include "game/Trucks/CaminhaoMove.h"
 
 namespace {
+
+double threadCpuMicroseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
 
 void BM_DrivingSceneFrame(benchmark::State& state) {
     engine::Log::setSink([](engine::LogLevel, std::string_view) {});
@@ -38,12 +51,58 @@ void BM_DrivingSceneFrame(benchmark::State& state) {
     for (int i = 0; i < 600; ++i) world.frame(1.f / 60.f);  // up to speed
     for (auto _ : state) world.frame(1.f / 60.f);
     state.counters["km/h"] = truck.Velocity;
+    engine::finishFileWrites();
     engine::Log::setSink(nullptr);
     std::filesystem::remove_all(folder);
 }
 
 // A bounded run: the truck drives straight and must still be on the region at the end.
 BENCHMARK(BM_DrivingSceneFrame)->Iterations(1200)->Unit(benchmark::kMicrosecond);
+
+// 10 000 frames (close to three minutes of play) holding W and D: the truck circles.
+void BM_DrivingByKeysWorstFrame(benchmark::State& state) {
+    engine::Log::setSink([](engine::LogLevel, std::string_view) {});
+    setenv("ALSOFT_DRIVERS", "none", 1);
+    const auto folder = std::filesystem::temp_directory_path() / "boleia-bench-keys";
+    std::filesystem::remove_all(folder);
+    engine::DataFolder::set(folder);
+    std::string error;
+    const auto content = content::GameContent::load(error);
+    if (!content) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    engine::World world(1);
+    content::registerScenes(world, *content);
+    world.scenes().loadScene("Principal");
+    for (int i = 0; i < 10; ++i) world.frame(1.f / 60.f);
+    game::CaminhaoMove& truck = *game::GameManager::instance->currentCaminhaoMove;
+    truck.EngineOn = true;
+    truck.MarchaAtual = game::Marchas::Frente;
+    auto& input = world.module<engine::Input>();
+    input.setKey("W", true);
+    input.setKey("D", true);
+    for (int i = 0; i < 300; ++i) world.frame(1.f / 60.f);
+    // Wall time takes in what the frame waits for (a disk flush); the main thread's
+    // processor time is what the frame itself costs, whatever else the machine runs.
+    double worstWall = 0.0, worstCpu = 0.0;
+    for (auto _ : state) {
+        const double cpu = threadCpuMicroseconds();
+        const auto start = std::chrono::steady_clock::now();
+        world.frame(1.f / 60.f);
+        const auto wall = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start);
+        worstWall = std::max(worstWall, wall.count());
+        worstCpu = std::max(worstCpu, threadCpuMicroseconds() - cpu);
+    }
+    state.counters["worst_frame_us"] = worstWall;
+    state.counters["worst_frame_cpu_us"] = worstCpu;
+    state.counters["km/h"] = truck.Velocity;
+    engine::finishFileWrites();
+    engine::Log::setSink(nullptr);
+    std::filesystem::remove_all(folder);
+}
+
+BENCHMARK(BM_DrivingByKeysWorstFrame)->Iterations(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

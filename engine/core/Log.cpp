@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace engine {
 namespace {
@@ -10,17 +11,29 @@ void writeToStderr(LogLevel level, std::string_view text) {
                  static_cast<int>(text.size()), text.data());
 }
 
+// Never destroyed: a writer thread finishing at exit may still log.
 Log::Sink& currentSink() {
-    static Log::Sink sink = writeToStderr;
-    return sink;
+    static auto* sink = new Log::Sink(writeToStderr);
+    return *sink;
+}
+
+std::recursive_mutex& sinkMutex() {
+    static auto* mutex = new std::recursive_mutex;
+    return *mutex;
+}
+
+void write(LogLevel level, std::string_view text) {
+    std::lock_guard lock(sinkMutex());
+    currentSink()(level, text);
 }
 
 }  // namespace
 
-void Log::info(std::string_view text) { currentSink()(LogLevel::Info, text); }
-void Log::error(std::string_view text) { currentSink()(LogLevel::Error, text); }
+void Log::info(std::string_view text) { write(LogLevel::Info, text); }
+void Log::error(std::string_view text) { write(LogLevel::Error, text); }
 
 Log::Sink Log::setSink(Sink sink) {
+    std::lock_guard lock(sinkMutex());
     Sink previous = std::move(currentSink());
     currentSink() = sink ? std::move(sink) : Sink(writeToStderr);
     return previous;

@@ -1,6 +1,7 @@
 #pragma once
 // The debug log: information and error lines. Everything goes to one sink, stderr
-// unless a LogCapture is installed, so tests can read the lines the game writes.
+// unless a LogCapture is installed, so tests can read the lines the game writes. Any
+// thread may log; the sink is called from one thread at a time.
 #include <functional>
 #include <string>
 #include <string_view>

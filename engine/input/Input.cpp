@@ -29,6 +29,8 @@ int keyCode(std::string_view name) {
 
 }  // namespace
 
+Input::Key Input::key(std::string_view name) { return {keyCode(name)}; }
+
 bool Input::contains(const std::vector<int>& keys, int key) {
     return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
@@ -65,15 +67,12 @@ void Input::lift(int fingerId, Vec2 position) {
 }
 
 bool Input::setKey(std::string_view name, bool down) {
-    const int code = keyCode(name);
+    const int code = key(name).code;
     if (code == SDLK_UNKNOWN) return false;
     pendingKeys_.push_back({code, down});
     return true;
 }
 
-bool Input::keyHeld(std::string_view name) const { return contains(held_, keyCode(name)); }
-bool Input::keyPressed(std::string_view name) const { return contains(pressed_, keyCode(name)); }
-bool Input::keyReleased(std::string_view name) const { return contains(released_, keyCode(name)); }
 
 // A finger shows at most one of Began and Ended a frame: an event that would undo this
 // frame's Began (or follow this frame's Ended) waits for the next frame, with every

@@ -33,9 +33,17 @@ public:
     const Touch* touch(int fingerId) const;
 
     // Key names as SDL names keys ("W", "Space", "Escape", "Left"), in any case.
-    bool keyHeld(std::string_view name) const;
-    bool keyPressed(std::string_view name) const;   // went down this frame
-    bool keyReleased(std::string_view name) const;  // went up this frame
+    bool keyHeld(std::string_view name) const { return keyHeld(key(name)); }
+    bool keyPressed(std::string_view name) const { return keyPressed(key(name)); }    // went down this frame
+    bool keyReleased(std::string_view name) const { return keyReleased(key(name)); }  // went up this frame
+    // A key looked up by name once, for code that asks about it every frame.
+    struct Key {
+        int code = 0;  // none for a name SDL does not know
+    };
+    static Key key(std::string_view name);
+    bool keyHeld(Key key) const { return contains(held_, key.code); }
+    bool keyPressed(Key key) const { return contains(pressed_, key.code); }
+    bool keyReleased(Key key) const { return contains(released_, key.code); }
 
     // Mouse-wheel notches this frame, positive turned away from the player.
     float wheel() const { return wheel_; }

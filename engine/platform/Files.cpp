@@ -5,10 +5,16 @@
 
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <ctime>
+#include <deque>
 #include <fstream>
+#include <mutex>
 #include <sstream>
+#include <thread>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -43,9 +49,82 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
+bool writeNow(const std::filesystem::path& path, std::string_view bytes, std::string* error);
+
+// The writer thread behind writeFileLater, started by the first queued write. Its
+// destruction at exit writes what is still queued.
+class Writer {
+public:
+    ~Writer() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        if (thread_.joinable()) thread_.join();
+    }
+
+    void queue(const std::filesystem::path& path, std::string bytes) {
+        {
+            std::lock_guard lock(mutex_);
+            std::erase_if(waiting_, [&](const Job& job) { return job.path == path; });
+            waiting_.push_back({path, std::move(bytes)});
+            if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+        }
+        wake_.notify_one();
+    }
+
+    void finish() {
+        std::unique_lock lock(mutex_);
+        idle_.wait(lock, [&] { return waiting_.empty() && !busy_; });
+    }
+
+private:
+    struct Job {
+        std::filesystem::path path;
+        std::string bytes;
+    };
+
+    void run() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [&] { return stopping_ || !waiting_.empty(); });
+            if (waiting_.empty()) return;  // stopping, with nothing left to write
+            Job job = std::move(waiting_.front());
+            waiting_.pop_front();
+            busy_ = true;
+            lock.unlock();
+            std::string error;
+            if (!writeNow(job.path, job.bytes, &error)) Log::error("could not write " + job.path.string() + ": " + error);
+            lock.lock();
+            busy_ = false;
+            idle_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_, idle_;
+    std::deque<Job> waiting_;  // guarded by mutex_, as are the flags
+    bool busy_ = false;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
+Writer& writer() {
+    static Writer instance;
+    return instance;
+}
+
 }  // namespace
 
+void writeFileLater(const std::filesystem::path& path, std::string bytes) {
+    writer().queue(path, std::move(bytes));
+}
+
+void finishFileWrites() { writer().finish(); }
+
 std::optional<std::string> readFile(const std::filesystem::path& path) {
+    finishFileWrites();
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream content;
@@ -56,6 +135,13 @@ std::optional<std::string> readFile(const std::filesystem::path& path) {
 
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          std::string* error) {
+    finishFileWrites();  // an older queued write must not land over this one
+    return writeNow(path, bytes, error);
+}
+
+namespace {
+
+bool writeNow(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
     std::filesystem::path temp = path;
     temp += ".tmp";
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -83,7 +169,10 @@ bool writeFileAtomically(const std::filesystem::path& path, std::string_view byt
     return true;
 }
 
+}  // namespace
+
 std::optional<std::filesystem::path> moveAsideCorrupt(const std::filesystem::path& path) {
+    finishFileWrites();
     std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm utc{};
     gmtime_r(&now, &utc);

@@ -77,19 +77,27 @@ Canvas* rootCanvas(const GameObject& object) {
     return root;
 }
 
+namespace {
+
+// `object` is the root canvas or below it: one walk up, placing each level once.
+Placement placeBelow(const Canvas& canvas, const GameObject& object) {
+    if (&canvas.gameObject() != &object)
+        return placeBelow(canvas, object.transform().parent()->gameObject()).child(object);
+    Placement root;
+    const float s = canvas.scaleFactor();
+    root.toScreen = glm::mat3(1.f);
+    root.toScreen[0][0] = s;
+    root.toScreen[1][1] = s;
+    root.rect = {Vec2(0.f), canvas.size()};
+    return root;
+}
+
+}  // namespace
+
 std::optional<Placement> place(const GameObject& object) {
-    Canvas* canvas = rootCanvas(object);
+    const Canvas* canvas = rootCanvas(object);
     if (!canvas) return std::nullopt;
-    if (&canvas->gameObject() == &object) {
-        Placement root;
-        const float s = canvas->scaleFactor();
-        root.toScreen = glm::mat3(1.f);
-        root.toScreen[0][0] = s;
-        root.toScreen[1][1] = s;
-        root.rect = {Vec2(0.f), canvas->size()};
-        return root;
-    }
-    return place(object.transform().parent()->gameObject())->child(object);
+    return placeBelow(*canvas, object);
 }
 
 }  // namespace engine

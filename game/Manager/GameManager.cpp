@@ -185,11 +185,10 @@ void GameManager::coupleSavedTrailer() {
         joint->setConnectedBody(move->getComponent<engine::Rigidbody>());
 }
 
-void GameManager::Save() {
-    if (CaminhaoMove* move = currentCaminhaoMove.get()) SaveAux(&move->transform());
-}
+namespace {
 
-void GameManager::SaveAux(const engine::Transform* reference) {
+// The truck's pose at `reference` (none: no pose) and its journey, into the record.
+void copyInto(PartsData& partsData, const engine::Transform* reference, const CaminhaoMove* move) {
     if (reference) {
         const engine::Vec3 p = reference->position();
         const engine::Quat q = reference->rotation();
@@ -199,13 +198,27 @@ void GameManager::SaveAux(const engine::Transform* reference) {
         partsData.posX = partsData.posY = partsData.posZ = 0.f;
         partsData.rotX = partsData.rotY = partsData.rotZ = partsData.rotW = 0.f;
     }
-    if (const CaminhaoMove* move = currentCaminhaoMove.get()) {
+    if (move) {
         partsData.lucro = move->Lucro;
         partsData.destino = move->Destino;
         partsData.fuel = move->Combustivel;
         partsData.var = move->varCarreta;
         partsData.lastPlace = move->UltimoLugar;
     }
+}
+
+}  // namespace
+
+void GameManager::Save() {
+    CaminhaoMove* move = currentCaminhaoMove.get();
+    if (!move) return;
+    // Every 10 s of play: the record is copied in the frame, the file written off it.
+    copyInto(partsData, &move->transform(), move);
+    PartesDatabase::SavePartsLater(partsData, currentId);
+}
+
+void GameManager::SaveAux(const engine::Transform* reference) {
+    copyInto(partsData, reference, currentCaminhaoMove.get());
     PartesDatabase::SaveParts(partsData, currentId);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/Files.h"
 #include "game/Save/RecordFile.h"
 #include "game/Save/SaveFile.h"
 
@@ -25,6 +26,10 @@ std::optional<PartsData> PartesDatabase::LoadParts(std::int32_t id) {
 
 bool PartesDatabase::SaveParts(const PartsData& Database, std::int32_t id) {
     return SaveFile::save(pathOf(id), PartsDataFile::write(Database));
+}
+
+void PartesDatabase::SavePartsLater(const PartsData& Database, std::int32_t id) {
+    engine::writeFileLater(pathOf(id), PartsDataFile::write(Database));
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Settings.h"
 
 namespace boleia::testing {
@@ -16,6 +17,7 @@ TempDataFolder::TempDataFolder() {
 }
 
 TempDataFolder::~TempDataFolder() {
+    engine::finishFileWrites();  // no queued save may land in a folder being removed
     engine::Settings::reload();
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);

@@ -24,6 +24,24 @@ constexpr int kTapEngine = 1101, kTapCamera = 1102, kTapPause = 1103, kTapSignal
               kTapDoor = 1105, kTapGear = 1106, kTapTrailer = 1107;
 constexpr float kRadiansPerDegree = 0.01745329f;
 
+// The keys, each looked up by name once rather than in every frame.
+struct Keys {
+    using Key = engine::Input::Key;
+    Key space = engine::Input::key("Space"), leftShift = engine::Input::key("Left Shift"),
+        rightShift = engine::Input::key("Right Shift"), e = engine::Input::key("E"), c = engine::Input::key("C"),
+        escape = engine::Input::key("Escape"), q = engine::Input::key("Q"), x = engine::Input::key("X"),
+        t = engine::Input::key("T"), g = engine::Input::key("G"), f = engine::Input::key("F"), w = engine::Input::key("W"),
+        up = engine::Input::key("Up"), left = engine::Input::key("Left"), a = engine::Input::key("A"),
+        right = engine::Input::key("Right"), d = engine::Input::key("D"), s = engine::Input::key("S"),
+        down = engine::Input::key("Down");
+    Key gears[3] = {engine::Input::key("1"), engine::Input::key("2"), engine::Input::key("3")};
+};
+
+const Keys& keys() {
+    static const Keys resolved;
+    return resolved;
+}
+
 bool shown(const engine::GameObject* object) { return object && object->activeInHierarchy(); }
 
 template <class T>
@@ -31,9 +49,13 @@ engine::GameObject* objectOf(const engine::Ref<T>& component) {
     return component ? &component->gameObject() : nullptr;
 }
 
-std::optional<engine::Vec2> centre(const engine::GameObject* object) {
+std::optional<engine::Placement> shownPlacement(const engine::GameObject* object) {
     if (!shown(object)) return std::nullopt;
-    const auto placement = engine::place(*object);
+    return engine::place(*object);
+}
+
+std::optional<engine::Vec2> centre(const engine::GameObject* object) {
+    const auto placement = shownPlacement(object);
     if (!placement) return std::nullopt;
     return placement->screenCenter();
 }
@@ -54,11 +76,21 @@ std::optional<engine::Vec2> alongSlider(const engine::Slider& slider, float t) {
 
 engine::Input& Teclado::input() const { return world().module<engine::Input>(); }
 
-bool Teclado::held(std::initializer_list<std::string_view> keys) const {
-    return std::any_of(keys.begin(), keys.end(), [&](std::string_view k) { return input().keyHeld(k); });
+bool Teclado::held(std::initializer_list<engine::Input::Key> wanted) const {
+    const engine::Input& in = input();
+    return std::any_of(wanted.begin(), wanted.end(), [&](engine::Input::Key k) { return in.keyHeld(k); });
 }
 
-bool Teclado::pressed(std::string_view key) const { return input().keyPressed(key); }
+bool Teclado::pressed(engine::Input::Key key) const { return input().keyPressed(key); }
+
+SteeringWheel* Teclado::wheel() {
+    engine::GameObject* volante = canvasConfig->Volante.get();
+    if (volante != wheelOf_.get()) {
+        wheelOf_ = volante;
+        wheel_ = volante ? volante->getComponentInChildren<SteeringWheel>() : nullptr;
+    }
+    return wheel_.get();
+}
 
 void Teclado::hold(Dedo& finger, bool wanted, engine::Vec2 at) {
     if (wanted && !finger.down) {
@@ -91,18 +123,19 @@ void Teclado::update() {
         const auto at = centre(widget);
         hold(finger, wanted && at.has_value(), at.value_or(finger.at));
     };
-    holdOn(freio_, held({"Space"}), Freio.get());
-    holdOn(pular_, held({"Space"}), Pular.get());
-    holdOn(correr_, held({"Left Shift", "Right Shift"}), Correr.get());
+    const Keys& k = keys();
+    holdOn(freio_, held({k.space}), Freio.get());
+    holdOn(pular_, held({k.space}), Pular.get());
+    holdOn(correr_, held({k.leftShift, k.rightShift}), Correr.get());
 
-    if (pressed("E")) tap(kTapEngine, objectOf(hud->BotaoEngine));
-    if (pressed("C")) tap(kTapCamera, TrocarCam.get());
-    if (pressed("Escape")) tap(kTapPause, shown(Pausar.get()) ? Pausar.get() : Continuar.get());
-    if (pressed("Q")) tap(kTapSignal, objectOf(hud->SetaE));
-    if (pressed("X")) tap(kTapSignal, objectOf(hud->SetaOff));
-    if (pressed("T")) tap(kTapSignal, objectOf(hud->SetaD));  // R is the repair
-    if (pressed("G")) tap(kTapTrailer, DetachTrailer.get());  // T is the right signal
-    if (pressed("F")) tap(kTapDoor, shown(SairVeiculo.get()) ? SairVeiculo.get() : hud->botaoEntrar.get());
+    if (pressed(k.e)) tap(kTapEngine, objectOf(hud->BotaoEngine));
+    if (pressed(k.c)) tap(kTapCamera, TrocarCam.get());
+    if (pressed(k.escape)) tap(kTapPause, shown(Pausar.get()) ? Pausar.get() : Continuar.get());
+    if (pressed(k.q)) tap(kTapSignal, objectOf(hud->SetaE));
+    if (pressed(k.x)) tap(kTapSignal, objectOf(hud->SetaOff));
+    if (pressed(k.t)) tap(kTapSignal, objectOf(hud->SetaD));  // R is the repair
+    if (pressed(k.g)) tap(kTapTrailer, DetachTrailer.get());  // T is the right signal
+    if (pressed(k.f)) tap(kTapDoor, shown(SairVeiculo.get()) ? SairVeiculo.get() : hud->botaoEntrar.get());
 
     pedal();
     steering();
@@ -114,9 +147,9 @@ void Teclado::pedal() {
     engine::Slider* slider = canvasConfig->Acelerador.get();
     if (!slider) {  // the newer layout: a button held, not a slider
         const auto at = centre(PedalAcelerador.get());
-        return hold(pedal_, held({"W", "Up"}) && at.has_value(), at.value_or(pedal_.at));
+        return hold(pedal_, held({keys().w, keys().up}) && at.has_value(), at.value_or(pedal_.at));
     }
-    if (!held({"W", "Up"})) return hold(pedal_, false, pedal_.at);
+    if (!held({keys().w, keys().up})) return hold(pedal_, false, pedal_.at);
     // The finger lands just inside the far end, then slides past it so the value is the
     // slider's top exactly.
     const auto at = alongSlider(*slider, pedal_.down ? 1.5f : 0.98f);
@@ -125,7 +158,8 @@ void Teclado::pedal() {
 
 void Teclado::steering() {
     CanvasConfig& hud = *canvasConfig;
-    const bool left = held({"Left", "A"}), right = held({"Right", "D"});
+    const Keys& k = keys();
+    const bool left = held({k.left, k.a}), right = held({k.right, k.d});
     const float demand = static_cast<float>(right) - static_cast<float>(left);
 
     // Keys on the arrows ramp the steering in and out, so a tap corrects gently.
@@ -138,15 +172,15 @@ void Teclado::steering() {
     const auto direita = centre(Direita.get());
     hold(direita_, right && direita.has_value(), direita.value_or(direita_.at));
 
-    SteeringWheel* wheel = hud.Volante ? hud.Volante->getComponentInChildren<SteeringWheel>() : nullptr;
-    const auto wheelCentre = wheel ? centre(&wheel->gameObject()) : std::nullopt;
-    if (wheelCentre && (left || right)) {
-        const auto placement = engine::place(wheel->gameObject());
+    SteeringWheel* steeringWheel = (left || right) ? wheel() : nullptr;
+    const auto placement = steeringWheel ? shownPlacement(&steeringWheel->gameObject()) : std::nullopt;
+    if (placement) {
+        const engine::Vec2 wheelCentre = placement->screenCenter();
         const float radius = 0.35f * std::min(placement->rect.size.x, placement->rect.size.y) * placement->scale();
         if (!volante_.down) wheelTurn_ = 0.f;
         else wheelTurn_ += demand * voltaVolante * world().time().unscaledDeltaTime();
         const float a = wheelTurn_ * kRadiansPerDegree;
-        hold(volante_, true, *wheelCentre + radius * engine::Vec2(std::sin(a), std::cos(a)));
+        hold(volante_, true, wheelCentre + radius * engine::Vec2(std::sin(a), std::cos(a)));
     } else {
         hold(volante_, false, volante_.at);
     }
@@ -164,9 +198,8 @@ void Teclado::steering() {
 void Teclado::gears() {
     engine::Slider* lever = canvasConfig->Marchas.get();
     if (!lever) return;
-    const char* keys[] = {"1", "2", "3"};
     for (int i = 0; i < 3; ++i) {
-        if (!pressed(keys[i])) continue;
+        if (!pressed(keys().gears[i])) continue;
         const float range = lever->maxValue() - lever->minValue();
         const float t = range == 0.f ? 0.f : (static_cast<float>(i) - lever->minValue()) / range;
         if (const auto at = alongSlider(*lever, t)) tapAt(kTapGear, *at);
@@ -175,14 +208,16 @@ void Teclado::gears() {
 
 void Teclado::walking() {
     engine::Joystick* stick = canvasConfig->joyMove.get();
-    engine::Vec2 direction{static_cast<float>(held({"D", "Right"})) - static_cast<float>(held({"A", "Left"})),
-                           static_cast<float>(held({"W", "Up"})) - static_cast<float>(held({"S", "Down"}))};
-    const auto at = stick ? centre(&stick->gameObject()) : std::nullopt;
-    if (!at || direction == engine::Vec2(0.f)) return hold(joystick_, false, joystick_.at);
-    const auto placement = engine::place(stick->gameObject());
+    const Keys& k = keys();
+    engine::Vec2 direction{static_cast<float>(held({k.d, k.right})) - static_cast<float>(held({k.a, k.left})),
+                           static_cast<float>(held({k.w, k.up})) - static_cast<float>(held({k.s, k.down}))};
+    const auto placement =
+        stick && direction != engine::Vec2(0.f) ? shownPlacement(&stick->gameObject()) : std::nullopt;
+    if (!placement) return hold(joystick_, false, joystick_.at);
+    const engine::Vec2 at = placement->screenCenter();
     const engine::Vec2 half = 0.5f * placement->rect.size * placement->scale();
     // The finger lands on the centre first, so the stick reads from where it was pressed.
-    hold(joystick_, true, joystick_.down ? *at + glm::normalize(direction) * half : *at);
+    hold(joystick_, true, joystick_.down ? at + glm::normalize(direction) * half : at);
 }
 
 void Teclado::onDisable() {

@@ -11,15 +11,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/input/Input.h"
 #include "engine/math/Types.h"
-
-namespace engine {
-class Input;
-}
 
 namespace game {
 
 class CanvasConfig;
+class SteeringWheel;
 
 class Teclado : public engine::Component {
 public:
@@ -54,8 +52,10 @@ private:
     void hold(Dedo& finger, bool wanted, engine::Vec2 at);
     void tap(int id, engine::GameObject* widget);
     void tapAt(int id, engine::Vec2 at);
-    bool held(std::initializer_list<std::string_view> keys) const;
-    bool pressed(std::string_view key) const;
+    bool held(std::initializer_list<engine::Input::Key> keys) const;
+    bool pressed(engine::Input::Key key) const;
+    // The steering wheel under the HUD's Volante, looked up again only when that changes.
+    SteeringWheel* wheel();
 
     void pedal();
     void steering();
@@ -66,6 +66,8 @@ private:
         joystick_{1006}, pular_{1007}, correr_{1008};
     float wheelTurn_ = 0.f;  // where the finger is on the wheel, degrees clockwise from the top
     float tilt_ = 0.f;       // the tilt the keys last set
+    engine::Ref<engine::GameObject> wheelOf_;  // the Volante wheel_ was found under
+    engine::Ref<SteeringWheel> wheel_;
 };
 
 }  // namespace game

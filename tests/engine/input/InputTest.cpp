@@ -116,6 +116,20 @@ TEST_F(InputTest, KeyNamesAreSdlsInAnyCaseAndAnUnknownNameIsRefused) {
     EXPECT_FALSE(input.keyHeld("Brake"));
 }
 
+TEST_F(InputTest, AKeyLookedUpOnceReadsAsItsName) {
+    const engine::Input::Key left = engine::Input::key("Left"), brake = engine::Input::key("Brake");
+    input.setKey("LEFT", true);
+    frame();
+    EXPECT_TRUE(input.keyHeld(left));
+    EXPECT_TRUE(input.keyPressed(left));
+    EXPECT_FALSE(input.keyHeld(engine::Input::key("Right")));
+    EXPECT_FALSE(input.keyHeld(brake));
+    input.setKey("Left", false);
+    frame();
+    EXPECT_TRUE(input.keyReleased(left));
+    EXPECT_FALSE(input.keyHeld(left));
+}
+
 TEST_F(InputTest, TheDeviceRestsFlatUntilATiltArrives) {
     EXPECT_EQ(input.acceleration(), engine::Vec3(0.f, 0.f, -1.f));
     input.setAcceleration({0.6f, 0.f, -0.8f});

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ostream>
 #include <thread>
 
 #include "engine/core/World.h"
@@ -56,6 +57,7 @@ struct FailedServe {
     LoopbackHttpServer::Reply reply;
     ImageDownload::Limits limits;
     const char* errorFragment;
+    friend void PrintTo(const FailedServe& s, std::ostream* out) { *out << s.name; }
 };
 
 void PrintTo(const FailedServe& c, std::ostream* os) { *os << c.name; }

@@ -57,7 +57,6 @@ struct FailedServe {
     LoopbackHttpServer::Reply reply;
     ImageDownload::Limits limits;
     const char* errorFragment;
-    friend void PrintTo(const FailedServe& s, std::ostream* out) { *out << s.name; }
 };
 
 void PrintTo(const FailedServe& c, std::ostream* os) { *os << c.name; }

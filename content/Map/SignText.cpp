@@ -5,7 +5,7 @@
 
 #include "content/Map/MeshBuilder.h"
 #include "engine/core/World.h"
-#include "engine/render/Image.h"
+#include "engine/platform/Image.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"

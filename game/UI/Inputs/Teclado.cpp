@@ -87,7 +87,7 @@ SteeringWheel* Teclado::wheel() {
     engine::GameObject* volante = canvasConfig->Volante.get();
     if (volante != wheelOf_.get()) {
         wheelOf_ = volante;
-        wheel_ = volante ? volante->getComponentInChildren<SteeringWheel>() : nullptr;
+        wheel_ = volante ? volante->getComponentInChildren<SteeringWheel>(true) : nullptr;  // shown or not
     }
     return wheel_.get();
 }

@@ -26,6 +26,7 @@ World::~World() {
     while (!objects_.empty()) destroyNow(objects_.back()->transform().root().gameObject());
     scheduler_.reset();
     for (std::unique_ptr<Module>& m : modules_) m.reset();
+    services_.clear();
 }
 
 Scene* World::targetScene() const { return building_ ? building_ : scenes_.activeScene(); }

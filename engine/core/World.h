@@ -7,7 +7,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -134,6 +136,8 @@ private:
     std::vector<std::vector<GameObject*>*> collecting_;  // open builders, innermost last
     Scene* building_ = nullptr;
     std::unique_ptr<Module> modules_[static_cast<int>(FrameStage::Count)];  // by stage
+    // Modules that name no stage: services the world keeps, with no part in the frame.
+    std::vector<std::pair<std::type_index, std::unique_ptr<Module>>> services_;
     const DrawnPose* drawnPose_ = nullptr;
     std::shared_ptr<World> self_{this, [](World*) {}};  // owns nothing; only its weak copies matter
     bool quitRequested_ = false;
@@ -156,8 +160,14 @@ std::vector<T*> World::findObjectsOfType(bool includeInactive) const {
 
 template <class M>
 M* World::findModule() const {
-    Module* found = stage(M::kStage);
-    return found && typeid(*found) == typeid(M) ? static_cast<M*>(found) : nullptr;
+    if constexpr (requires { M::kStage; }) {
+        Module* found = stage(M::kStage);
+        return found && typeid(*found) == typeid(M) ? static_cast<M*>(found) : nullptr;
+    } else {
+        for (const auto& [type, service] : services_)
+            if (type == std::type_index(typeid(M))) return static_cast<M*>(service.get());
+        return nullptr;
+    }
 }
 
 template <class M>
@@ -165,7 +175,8 @@ M& World::module() {
     if (M* existing = findModule<M>()) return *existing;
     auto created = std::make_unique<M>(*this);
     M& ref = *created;
-    addModule(M::kStage, std::move(created));
+    if constexpr (requires { M::kStage; }) addModule(M::kStage, std::move(created));
+    else services_.emplace_back(std::type_index(typeid(M)), std::move(created));
     return ref;
 }
 

@@ -8,7 +8,7 @@ class World;
 // name, in the frame's order; a module type says its stage in `static constexpr
 // FrameStage kStage`, and each stage holds one module at most. A module that names no
 // stage is a service the world keeps (a seeded random source), outside the frame.
-enum class FrameStage { Input, Interface, Downloads, Physics, Audio, Rendering, Count };
+enum class FrameStage { Input, Interface, Downloads, Adverts, Physics, Audio, Rendering, Count };
 
 // An engine service that takes part in the frame: physics, rendering, input, audio.
 class Module {

@@ -200,6 +200,7 @@ void World::frame(float realDelta) {
     beginFrame(FrameStage::Input);      // this frame's touches, keys and tilt
     beginFrame(FrameStage::Interface);  // presses, drags and releases reach the widgets
     beginFrame(FrameStage::Downloads);  // finished downloads are handed over
+    beginFrame(FrameStage::Adverts);    // the advertising service's answers and rewards
     for (int i = 0; i < clock.fixedSteps; ++i) runFixedStep();
     runStarts();
     runPhase<Component::kUpdate>();

@@ -20,6 +20,7 @@ namespace engine {
 
 class DemoAdService : public Module, public AdService {
 public:
+    static constexpr FrameStage kStage = FrameStage::Adverts;
     enum class Mode { Demo, Fail, Never, Timeout };
     static constexpr double kLoadSeconds = 0.5;
     static constexpr double kTimeoutSeconds = 8.0;

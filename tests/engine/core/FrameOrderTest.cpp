@@ -39,7 +39,7 @@ public:
 
 private:
     static void note(const char* what) {
-        static const char* names[] = {"Input", "Interface", "Downloads", "Physics", "Audio", "Rendering"};
+        static const char* names[] = {"Input", "Interface", "Downloads", "Adverts", "Physics", "Audio", "Rendering"};
         journal().push_back(std::string(names[static_cast<int>(Stage)]) + "." + what);
     }
 };

@@ -21,7 +21,7 @@ using game::ScenesMap;
 
 constexpr float kFrame = 1.f / 60.f;
 
-struct ExitSpec {
+struct ExitPlace {
     ScenesMap next;
     float x;  // m, middle of its volume on the road along X
 };
@@ -35,7 +35,7 @@ struct OffCounter : engine::Component {
 // The driving scene's manager with a truck (a kinematic box tagged "Player") starting at
 // the origin of region 6, and the five regions as scenes holding only their exits.
 struct Crossing {
-    std::map<int, std::vector<ExitSpec>> exits;
+    std::map<int, std::vector<ExitPlace>> exits;
     std::map<int, float> offsetX;  // where each region puts the shared map root (z), m
     engine::World world;
     engine::ObjectTemplate truckTemplate{"Caminhao", [](engine::World& w) -> engine::GameObject& {
@@ -50,7 +50,7 @@ struct Crossing {
     game::TruckDatabase truck;
     engine::GameObject* fade = nullptr;
 
-    explicit Crossing(std::map<int, std::vector<ExitSpec>> regionExits) : exits(std::move(regionExits)) {
+    explicit Crossing(std::map<int, std::vector<ExitPlace>> regionExits) : exits(std::move(regionExits)) {
         truck.truckComplete = &truckTemplate;
         for (int region = 3; region <= 7; ++region)
             world.scenes().registerScene("Regiao" + std::to_string(region), region, [this, region](engine::World& w) {
@@ -60,14 +60,14 @@ struct Crossing {
                 engine::GameObject& marker = w.createObject("GPSOffset");
                 marker.transform().setPosition({0.f, 0.f, offsetX[region]});
                 marker.addComponent<game::GPSOffset>();
-                for (const ExitSpec& spec : exits[region]) {
-                    engine::GameObject& gate = w.createObject("Saida" + std::to_string(static_cast<int>(spec.next)));
-                    gate.transform().setPosition({spec.x, 1.f, 0.f});
+                for (const ExitPlace& place : exits[region]) {
+                    engine::GameObject& gate = w.createObject("Saida" + std::to_string(static_cast<int>(place.next)));
+                    gate.transform().setPosition({place.x, 1.f, 0.f});
                     auto& box = gate.addComponent<engine::BoxCollider>();
                     box.setSize({4.f, 10.f, 40.f});
                     box.setTrigger(true);
                     auto& exit = gate.addComponent<game::Exit>();
-                    exit.nextScene = spec.next;
+                    exit.nextScene = place.next;
                     exit.currentScene = static_cast<ScenesMap>(region);
                 }
             });

@@ -9,6 +9,7 @@
 #include <ctime>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 #include "content/Scenes/GameContent.h"
 #include "content/Scenes/Scenes.h"
@@ -28,32 +29,52 @@ double threadCpuMicroseconds() {
     return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
 }
 
-void BM_DrivingSceneFrame(benchmark::State& state) {
-    engine::Log::setSink([](engine::LogLevel, std::string_view) {});
-    setenv("ALSOFT_DRIVERS", "none", 1);
-    const auto folder = std::filesystem::temp_directory_path() / "boleia-bench-driving";
-    std::filesystem::remove_all(folder);
-    engine::DataFolder::set(folder);
-    std::string error;
-    const auto content = content::GameContent::load(error);
-    if (!content) {
-        state.SkipWithError(error.c_str());
-        return;
+// The driving scene from an empty data folder, silent and with no advert over the HUD,
+// its truck's engine running in gear; the folder goes with it.
+struct DrivingScene {
+    std::filesystem::path folder;
+    std::unique_ptr<content::GameContent> content;
+    std::unique_ptr<engine::World> world;
+    game::CaminhaoMove* truck = nullptr;
+
+    DrivingScene(const char* name, benchmark::State& state)
+        : folder(std::filesystem::temp_directory_path() / name) {
+        engine::Log::setSink([](engine::LogLevel, std::string_view) {});
+        setenv("ALSOFT_DRIVERS", "none", 1);
+        setenv("BOLEIA_ADS", "never", 1);
+        std::filesystem::remove_all(folder);
+        engine::DataFolder::set(folder);
+        std::string error;
+        content = content::GameContent::load(error);
+        if (!content) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        world = std::make_unique<engine::World>(1);
+        content::registerScenes(*world, *content);
+        world->scenes().loadScene("Principal");
+        for (int i = 0; i < 10; ++i) world->frame(1.f / 60.f);
+        truck = game::GameManager::instance->currentCaminhaoMove.get();
+        truck->EngineOn = true;
+        truck->MarchaAtual = game::Marchas::Frente;
     }
-    engine::World world(1);
-    content::registerScenes(world, *content);
-    world.scenes().loadScene("Principal");
-    for (int i = 0; i < 10; ++i) world.frame(1.f / 60.f);
-    game::CaminhaoMove& truck = *game::GameManager::instance->currentCaminhaoMove;
-    truck.EngineOn = true;
-    truck.MarchaAtual = game::Marchas::Frente;
+    ~DrivingScene() {
+        world.reset();
+        engine::finishFileWrites();
+        engine::Log::setSink(nullptr);
+        std::filesystem::remove_all(folder);
+    }
+};
+
+void BM_DrivingSceneFrame(benchmark::State& state) {
+    DrivingScene scene("boleia-bench-driving", state);
+    if (!scene.truck) return;
+    engine::World& world = *scene.world;
+    game::CaminhaoMove& truck = *scene.truck;
     truck.ComandosMoveY = 1.f;
     for (int i = 0; i < 600; ++i) world.frame(1.f / 60.f);  // up to speed
     for (auto _ : state) world.frame(1.f / 60.f);
     state.counters["km/h"] = truck.Velocity;
-    engine::finishFileWrites();
-    engine::Log::setSink(nullptr);
-    std::filesystem::remove_all(folder);
 }
 
 // A bounded run: the truck drives straight and must still be on the region at the end.
@@ -61,24 +82,10 @@ BENCHMARK(BM_DrivingSceneFrame)->Iterations(1200)->Unit(benchmark::kMicrosecond)
 
 // 10 000 frames (close to three minutes of play) holding W and D: the truck circles.
 void BM_DrivingByKeysWorstFrame(benchmark::State& state) {
-    engine::Log::setSink([](engine::LogLevel, std::string_view) {});
-    setenv("ALSOFT_DRIVERS", "none", 1);
-    const auto folder = std::filesystem::temp_directory_path() / "boleia-bench-keys";
-    std::filesystem::remove_all(folder);
-    engine::DataFolder::set(folder);
-    std::string error;
-    const auto content = content::GameContent::load(error);
-    if (!content) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    engine::World world(1);
-    content::registerScenes(world, *content);
-    world.scenes().loadScene("Principal");
-    for (int i = 0; i < 10; ++i) world.frame(1.f / 60.f);
-    game::CaminhaoMove& truck = *game::GameManager::instance->currentCaminhaoMove;
-    truck.EngineOn = true;
-    truck.MarchaAtual = game::Marchas::Frente;
+    DrivingScene scene("boleia-bench-keys", state);
+    if (!scene.truck) return;
+    engine::World& world = *scene.world;
+    game::CaminhaoMove& truck = *scene.truck;
     auto& input = world.module<engine::Input>();
     input.setKey("W", true);
     input.setKey("D", true);
@@ -97,9 +104,6 @@ void BM_DrivingByKeysWorstFrame(benchmark::State& state) {
     state.counters["worst_frame_us"] = worstWall;
     state.counters["worst_frame_cpu_us"] = worstCpu;
     state.counters["km/h"] = truck.Velocity;
-    engine::finishFileWrites();
-    engine::Log::setSink(nullptr);
-    std::filesystem::remove_all(folder);
 }
 
 BENCHMARK(BM_DrivingByKeysWorstFrame)->Iterations(10000)->Unit(benchmark::kMicrosecond);

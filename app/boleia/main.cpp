@@ -4,10 +4,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <thread>
 
+#include "app/boleia/FramePacer.h"
 #include "app/boleia/FreightCommands.h"
 #include "app/boleia/GameCommands.h"
 #include "app/boleia/Options.h"
+#include "app/boleia/QualityState.h"
 #include "content/Scenes/GameContent.h"
 #include "content/Scenes/Scenes.h"
 #include "engine/core/Log.h"
@@ -19,6 +22,7 @@
 #include "engine/script/ScriptRunner.h"
 #include "engine/ui/ScriptActions.h"
 #include "engine/ui/UiSystem.h"
+#include "game/Menu/Quality.h"
 
 namespace {
 
@@ -60,6 +64,7 @@ int run(const app::Options& options) {
         engine::addWidgetCommands(*runner, world);
         app::addGameCommands(*runner);
         app::addFreightCommands(*runner);
+        app::addQualityState(*runner);
         std::string error;
         if (!runner->loadFile(*options.script, error)) {
             std::cerr << "boleia: " << error << "\n";
@@ -67,7 +72,7 @@ int run(const app::Options& options) {
         }
     }
 
-    using Clock = std::chrono::steady_clock;
+    using Clock = app::FrameClock;
     Clock::time_point last = Clock::now();
     for (;;) {
         if (runner) {
@@ -89,6 +94,7 @@ int run(const app::Options& options) {
         const Clock::time_point now = Clock::now();
         world.frame(std::chrono::duration<float>(now - last).count());
         last = now;
+        std::this_thread::sleep_until(app::nextFrameStart(now, Clock::now(), game::Quality::frameRateCap()));
     }
 }
 

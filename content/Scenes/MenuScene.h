@@ -6,7 +6,10 @@ class World;
 
 namespace content {
 
-// Until the main menu is built: a play button that goes to the driving scene.
-void buildMenuScene(engine::World& world);
+struct GameContent;
+
+// The scene the game starts in: the showroom with the current truck and the driver, the
+// main menu with the money, the settings, the shops, and play.
+void buildMenuScene(engine::World& world, const GameContent& content);
 
 }  // namespace content

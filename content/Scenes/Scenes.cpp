@@ -20,7 +20,7 @@ constexpr RegionSlot kRegions[] = {{"Ciano_1", 3}, {"Vermelho_2", 4}, {"Amarela_
 
 void registerScenes(engine::World& world, const GameContent& content) {
     engine::SceneManager& scenes = world.scenes();
-    scenes.registerScene("Menu", 0, buildMenuScene);
+    scenes.registerScene("Menu", 0, [&content](engine::World& w) { buildMenuScene(w, content); });
     scenes.registerScene("Loading", 1, buildLoadingScene);
     scenes.registerScene("Principal", 2, [&content](engine::World& w) { buildPrincipalScene(w, content); });
     for (const RegionSlot& slot : kRegions) {

@@ -1,0 +1,28 @@
+#pragma once
+// The menu scene's world: a carrier's yard in late-morning sun, with a warehouse behind
+// the stand, a fence, trees and open country round it; the truck stand and the driver's
+// place beside the cab; the orbit camera looking at the truck, the camera that drifts
+// along a path round the yard behind the settings, and the workshop's cab camera.
+namespace engine {
+class GameObject;
+class World;
+}  // namespace engine
+
+namespace game {
+class CameraAlt;
+class MenuMoviment;
+}  // namespace game
+
+namespace content {
+
+struct Showroom {
+    engine::GameObject* stand = nullptr;       // the truck stands here, facing +z
+    engine::GameObject* motorista = nullptr;   // the driver's place
+    game::CameraAlt* camExt = nullptr;         // the orbit camera, on from the start
+    game::MenuMoviment* passeio = nullptr;     // the drifting camera, on its own object, off
+    engine::GameObject* camInterna = nullptr;  // the cab camera with CamInternaOficina, off
+};
+
+Showroom buildShowroom(engine::World& world);
+
+}  // namespace content

@@ -45,7 +45,8 @@ nlohmann::json truck() {
     const game::CaminhaoMove* move = manager ? manager->currentCaminhaoMove.get() : nullptr;
     if (!move) return nullptr;
     const engine::Vec3 p = move->transform().position();
-    return {{"pos", {p.x, p.y, p.z}},
+    return {{"id", manager->currentId},
+            {"pos", {p.x, p.y, p.z}},
             {"yaw", move->transform().eulerAngles().y},
             {"speed", move->Velocity},
             {"up", move->transform().up().y},

@@ -10,6 +10,7 @@
 #include "app/boleia/FreightCommands.h"
 #include "app/boleia/GameCommands.h"
 #include "app/boleia/Options.h"
+#include "app/boleia/MenuState.h"
 #include "app/boleia/QualityState.h"
 #include "content/Scenes/GameContent.h"
 #include "content/Scenes/Scenes.h"
@@ -64,6 +65,7 @@ int run(const app::Options& options) {
         engine::addWidgetCommands(*runner, world);
         app::addGameCommands(*runner);
         app::addFreightCommands(*runner);
+        app::addMenuState(*runner);
         app::addQualityState(*runner);
         std::string error;
         if (!runner->loadFile(*options.script, error)) {

@@ -5,6 +5,7 @@
 
 #include "content/Menu/Lojas.h"
 #include "content/Menu/Motoristas.h"
+#include "content/Menu/QualityPanel.h"
 #include "content/Menu/SettingsPanel.h"
 #include "content/Menu/Showroom.h"
 #include "content/Trucks/TruckCatalogue.h"
@@ -98,7 +99,10 @@ game::Menu& buildMainMenu(engine::World& world, const TruckCatalogue& catalogue)
                    });
         x += 390.f;
     }
-    paineis->configuracoes = &buildSettingsPanel(canvas, menu, voltar);
+    // Built last, so it draws over the settings it opens from.
+    engine::GameObject& graficos = buildQualityPanel(canvas);
+    paineis->configuracoes = &buildSettingsPanel(canvas, menu, graficos, voltar);
+    graficos.transform().setSiblingIndex(canvas.childCount() - 1);
     return menu;
 }
 

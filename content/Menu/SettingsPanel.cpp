@@ -25,7 +25,8 @@ const char* const kEsquemas[] = {"Volante", "Setas", "Inclinar"};
 
 }  // namespace
 
-engine::GameObject& buildSettingsPanel(engine::Transform& canvas, game::Menu& menu, std::function<void()> fechar) {
+engine::GameObject& buildSettingsPanel(engine::Transform& canvas, game::Menu& menu, engine::GameObject& graficos,
+                                       std::function<void()> fechar) {
     engine::GameObject& root = ui::element(canvas, "Configuracoes", ui::fill());
     // Takes the taps that miss the panel, so nothing behind it moves.
     ui::image(root.transform(), "Sombra", ui::fill(), {0.f, 0.f, 0.f, 0.35f});
@@ -61,7 +62,10 @@ engine::GameObject& buildSettingsPanel(engine::Transform& canvas, game::Menu& me
     ui::label(p, "Dica", at({0.5f, 1.f}, {420, -640}, {760, 140}),
               "A direção escolhida fica em verde.", 34.f);
 
-    ui::button(p, "Voltar", at({0.5f, 0.f}, {420, 110}, {420, ui::kTouchTarget}), "Voltar", ui::palette::green,
+    engine::Ref<engine::GameObject> quality(&graficos);
+    ui::button(p, "AbrirGraficos", at({0.5f, 0.f}, {200, 110}, {380, ui::kTouchTarget}), "Gráficos", kEsquema,
+               [quality] { if (quality) quality->setActive(true); });
+    ui::button(p, "FecharConfiguracoes", at({0.5f, 0.f}, {620, 110}, {380, ui::kTouchTarget}), "Voltar", ui::palette::green,
                [&menu, fechar = std::move(fechar)] {
                    menu.Save();
                    fechar();

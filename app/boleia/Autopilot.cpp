@@ -5,14 +5,16 @@
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/math/Scalar.h"
 #include "game/Fretes/CentralCargas.h"
 #include "game/Fretes/Transportadora.h"
-#include "game/GPS/RouteFinder.h"
 #include "game/GPS/GPS.h"
+#include "game/GPS/RouteFinder.h"
 #include "game/Manager/GameManager.h"
 #include "game/Trucks/CaminhaoMove.h"
 #include "game/Trucks/Carretas/TrailerAttachPoint.h"
 #include "game/Trucks/Carretas/TruckTrailer.h"
+#include "game/UI/Inputs/Setas.h"
 
 namespace app {
 namespace {
@@ -20,17 +22,21 @@ namespace {
 using engine::Vec3;
 
 constexpr float kCruise = 60.f;        // km/h shown on the open road
-constexpr float kSlowest = 18.f;       // km/h shown through the sharpest bend
+constexpr float kSlowest = 12.f;       // km/h shown through the sharpest bend
 constexpr float kPerDegree = 0.7f;     // km/h shown taken off per degree of bend ahead
 constexpr float kBendWindow = 70.f;    // m of line ahead looked at for bends
 constexpr float kWheelbase = 4.5f;     // m, near enough for every truck
 constexpr float kStopWithin = 6.f;     // m from the destination
 constexpr float kReverseSpeed = 4.f;   // km/h shown while backing onto a trailer
-constexpr float kLineUpFrom = 22.f;    // m ahead of the kingpin where the straight run starts
-constexpr float kLineUpTo = 30.f;      // m ahead of it where the reverse starts
+constexpr float kLineUpTo = 30.f;      // m ahead of the kingpin where the reverse starts
+constexpr float kLineUpSpeed = 8.f;    // km/h shown while lining up
+constexpr float kTurnRadius = 8.f;     // m, the half circle a tractor turns round on
+constexpr float kLeadIn = 3.f;         // m run on before it starts turning
 constexpr double kEngineRetry = 1.0;   // s between presses of the engine button
 constexpr double kStuckAfter = 3.0;    // s stopped with the throttle held: something is in the way
 constexpr double kBackFor = 3.0;       // s of reversing away from it
+constexpr float kPlanAhead = 6.f;      // m ahead of the truck where its route starts
+constexpr float kOffLine = 15.f;       // m off its line that make it plan again
 
 Vec3 flat(Vec3 v) { return {v.x, 0.f, v.z}; }
 
@@ -52,6 +58,12 @@ std::pair<std::size_t, float> nearestOn(const std::vector<Vec3>& line, const Vec
         if (d < bestD) bestD = d, best = i, bestT = t;
     }
     return {best, bestT};
+}
+
+Vec3 nearestPoint(const std::vector<Vec3>& line, const Vec3& from) {
+    if (line.size() < 2) return flat(line.front());
+    const auto [i, t] = nearestOn(line, from);
+    return flat(line[i]) + (flat(line[i + 1]) - flat(line[i])) * t;
 }
 
 // Where the line is `ahead` metres on from the point of it nearest to `from`.
@@ -118,6 +130,37 @@ float pursue(const game::CaminhaoMove& truck, const Vec3& reference, const Vec3&
     return full > 0.f ? std::clamp(angle / full, -1.f, 1.f) : 0.f;
 }
 
+game::Transportadora* depotById(engine::World& world, int id) {
+    for (game::Transportadora* depot : world.findObjectsOfType<game::Transportadora>())
+        if (depot->id == id) return depot;
+    return nullptr;
+}
+
+// The way to stand ahead of a trailer on its axis, facing away from it: a truck facing it
+// turns round on a half circle toward the axis, then runs straight out along it.
+std::vector<Vec3> lineUpPath(const Vec3& kingpin, const Vec3& along, const Vec3& from, const Vec3& forward) {
+    const Vec3 side{along.z, 0.f, -along.x};
+    auto at = [&](float s, float l) { return kingpin + along * s + side * l; };
+    const float s0 = glm::dot(from - kingpin, along), l0 = glm::dot(from - kingpin, side);
+    std::vector<Vec3> path{from};
+    float s = s0;
+    if (glm::dot(forward, along) < 0.f) {
+        const float r = std::max(std::abs(l0) / 2.f, kTurnRadius);
+        const float toward = l0 > 0.f ? -1.f : 1.f;
+        const float centreS = s0 - kLeadIn, centreL = l0 + toward * r;
+        path.push_back(at(centreS, l0));
+        for (int k = 1; k <= 12; ++k) {
+            const float a = 3.14159265f * static_cast<float>(k) / 12.f;
+            path.push_back(at(centreS - r * std::sin(a), centreL - toward * r * std::cos(a)));
+        }
+        s = centreS;
+    }
+    // Back onto the axis, then straight along it well past where the reverse starts.
+    path.push_back(at(std::max(s + 8.f, kLineUpTo - 8.f), 0.f));
+    path.push_back(at(kLineUpTo + 30.f, 0.f));
+    return path;
+}
+
 }  // namespace
 
 Autopilot::Autopilot(engine::World& world, double seconds)
@@ -135,15 +178,21 @@ void Autopilot::release() {
     for (Key* key : {&throttle_, &brake_, &left_, &right_, &forward_, &reverse_, &engine_}) set(*key, false);
 }
 
-// The arrow keys only give full lock or none: pressing them for the right share of the
-// frames gives the wheels, which follow at a few per second, the steering wanted.
+// The arrow keys only ask for full lock or none, and the steering moves toward what they
+// ask at the arrows' ramp: each frame the key (or none) whose step lands nearest the
+// steering wanted is held, so the steering follows it within one step.
 void Autopilot::steerTowards(float wanted) {
-    steerDebt_ += wanted;
-    const bool goRight = steerDebt_ > 0.5f, goLeft = steerDebt_ < -0.5f;
-    if (goRight) steerDebt_ -= 1.f;
-    if (goLeft) steerDebt_ += 1.f;
-    set(right_, goRight);
-    set(left_, goLeft);
+    const game::CaminhaoMove& truck = *game::GameManager::instance->currentCaminhaoMove;
+    const float x = truck.ComandosMoveX, dt = world_.time().deltaTime();
+    auto after = [&](float demand) {
+        const bool toCentre = std::abs(demand) < std::abs(x) || demand * x < 0.f;
+        return engine::moveTowards(x, demand, game::Setas::Rampa(truck.Velocity, toCentre) * dt);
+    };
+    float best = 0.f;
+    for (float demand : {1.f, -1.f})
+        if (std::abs(after(demand) - wanted) < std::abs(after(best) - wanted)) best = demand;
+    set(right_, best > 0.f);
+    set(left_, best < 0.f);
 }
 
 void Autopilot::holdSpeed(float speed, float kmh) {
@@ -180,52 +229,55 @@ Autopilot::Result Autopilot::step() {
     return followRoute();
 }
 
-static game::Transportadora* depotById(engine::World& world, int id) {
-    for (game::Transportadora* depot : world.findObjectsOfType<game::Transportadora>())
-        if (depot->id == id) return depot;
-    return nullptr;
+
+void Autopilot::plan() {
+    game::GameManager& manager = *game::GameManager::instance;
+    game::CaminhaoMove& truck = *manager.currentCaminhaoMove;
+    game::CentralCargas& board = *manager.centralCargas;
+    game::GPS& gps = *board.gps;
+    const Vec3 origin = gps.transform().position();
+    // From the road point nearest a little way ahead, so a truck on one carriageway is
+    // not routed from the other.
+    const Vec3 ahead = truck.transform().position() + flat(truck.transform().forward()) * kPlanAhead;
+    game::RouteFinder finder(gps.points);
+    const int from = finder.FindNearestPoint(ahead - origin);
+    line_.clear();
+    plannedFor_ = truck.Destino;
+    yardOf_ = 0;
+    float shortest = 1e30f;
+    for (std::size_t icon = 0; icon < board.iconesTransportadoras.size(); ++icon) {
+        const int id = static_cast<int>(icon) + 1;
+        if (!board.iconesTransportadoras[icon] || (truck.Destino != 0 && id != truck.Destino)) continue;
+        const Vec3 sign = board.iconesTransportadoras[icon]->transform().position();
+        std::vector<int> route;
+        if (!finder.FindRoute(from, finder.FindNearestPoint(sign), route)) continue;
+        std::vector<Vec3> candidate;
+        for (int index : route) candidate.push_back(gps.points[static_cast<std::size_t>(index)].position + origin);
+        candidate.push_back(sign + origin);
+        const float length = lineLength(candidate, candidate.front());
+        if (length < shortest) shortest = length, line_ = std::move(candidate), yardOf_ = id;
+    }
+    yardAdded_ = false;
 }
 
 std::vector<Vec3> Autopilot::line() {
     game::GameManager& manager = *game::GameManager::instance;
     game::CaminhaoMove& truck = *manager.currentCaminhaoMove;
     game::CentralCargas* board = manager.centralCargas.get();
-    game::GPS* gps = board ? board->gps.get() : nullptr;
-    if (!gps) return {};
-    const Vec3 origin = gps->transform().position();
+    if (!board || !board->gps) return {};
     const Vec3 here = truck.transform().position();
-    std::vector<Vec3> points;
-    if (truck.Destino != 0) {
-        if (!gps->destinoT) return {};
-        for (int index : gps->rota) points.push_back(gps->points[static_cast<std::size_t>(index)].position + origin);
-        points.push_back(gps->destinoT->transform().position() + origin);
-        // On into the yard, where the depot's volume is.
-        if (game::Transportadora* depot = depotById(world_, truck.Destino)) points.push_back(depot->transform().position());
-        return points;
-    }
-    if (toNearestDepot_.empty()) {
-        // The depot of the region nearest by road.
-        game::RouteFinder finder(gps->points);
-        float shortest = 1e30f;
-        for (game::Transportadora* depot : world_.findObjectsOfType<game::Transportadora>()) {
-            const auto icon = static_cast<std::size_t>(depot->id - 1);
-            if (icon >= board->iconesTransportadoras.size() || !board->iconesTransportadoras[icon]) continue;
-            const Vec3 sign = board->iconesTransportadoras[icon]->transform().position();
-            std::vector<int> route;
-            if (!finder.FindRoute(finder.FindNearestPoint(here - origin), finder.FindNearestPoint(sign), route)) continue;
-            std::vector<Vec3> candidate;
-            for (int index : route) candidate.push_back(gps->points[static_cast<std::size_t>(index)].position + origin);
-            candidate.push_back(sign + origin);
-            candidate.push_back(depot->transform().position());
-            const float length = lineLength(candidate, candidate.front());
-            if (length < shortest) shortest = length, toNearestDepot_ = std::move(candidate);
+    if (line_.empty() || plannedFor_ != truck.Destino || glm::length(flat(nearestPoint(line_, here) - here)) > kOffLine)
+        plan();
+    if (line_.empty()) return {};
+    // On into the yard, where the depot's volume is, once its region is loaded.
+    if (!yardAdded_)
+        if (game::Transportadora* depot = depotById(world_, yardOf_)) {
+            line_.push_back(depot->transform().position());
+            yardAdded_ = true;
         }
-        if (toNearestDepot_.empty()) return {};
-    }
-    const std::size_t passed = nearestOn(toNearestDepot_, here).first;
-    toNearestDepot_.erase(toNearestDepot_.begin(), toNearestDepot_.begin() + static_cast<std::ptrdiff_t>(passed));
-    points.insert(points.end(), toNearestDepot_.begin(), toNearestDepot_.end());
-    return points;
+    const std::size_t passed = nearestOn(line_, here).first;
+    line_.erase(line_.begin(), line_.begin() + static_cast<std::ptrdiff_t>(passed));
+    return line_;
 }
 
 Autopilot::Result Autopilot::followRoute() {
@@ -276,7 +328,7 @@ Autopilot::Result Autopilot::followRoute() {
         return Result::Driving;
     }
     const float metresPerSecond = truck.Velocity / 4.f;
-    const float ahead = std::clamp(metresPerSecond * 1.6f, 7.f, 22.f);
+    const float ahead = std::clamp(metresPerSecond * 1.3f, 5.f, 22.f);
     const Vec3 target = lookAhead(path, here, ahead);
     steerTowards(pursue(truck, truck.transform().position(), truck.transform().forward(), target));
     float speed = std::max(kSlowest, kCruise - kPerDegree * bendAhead(path, here, kBendWindow));
@@ -304,14 +356,19 @@ Autopilot::Result Autopilot::couple() {
     const Vec3 kingpin = flat(trailer->transform().position());
     const Vec3 along = glm::normalize(flat(trailer->transform().forward()));
     const Vec3 pos = flat(truck.transform().position());
+    const Vec3 side{along.z, 0.f, -along.x};
     const float s = glm::dot(pos - kingpin, along);
     const float heading = glm::degrees(std::acos(std::clamp(glm::dot(flat(truck.transform().forward()), along), -1.f, 1.f)));
 
-    if (stage_ == Stage::Route) stage_ = Stage::LineUp;
+    if (stage_ == Stage::Route) {
+        stage_ = Stage::LineUp;
+        lineUp_ = lineUpPath(kingpin, along, pos, flat(truck.transform().forward()));
+    }
     if (stage_ == Stage::LineUp) {
         // Out ahead of the trailer along its axis, facing away from it.
-        const bool there = s >= kLineUpTo && heading < 30.f;
-        if (there && truck.Velocity < 0.5f) {
+        const bool there = s >= kLineUpTo && heading < 10.f && std::abs(glm::dot(pos - kingpin, side)) < 0.5f;
+        const bool past = s >= kLineUpTo + 12.f;  // ran out of straight: stop where it is
+        if ((there || past) && truck.Velocity < 0.5f) {
             stage_ = Stage::Reverse;
         } else {
             if (truck.MarchaAtual != game::Marchas::Frente) {
@@ -319,10 +376,9 @@ Autopilot::Result Autopilot::couple() {
                 if (truck.Velocity < 1.f) tap(forward_);
                 return Result::Driving;
             }
-            const std::vector<Vec3> path{pos, kingpin + along * kLineUpFrom, kingpin + along * (kLineUpTo + 20.f)};
-            const Vec3 target = lookAhead(path, pos, 8.f);
+            const Vec3 target = lookAhead(lineUp_, pos, 5.f);
             steerTowards(pursue(truck, truck.transform().position(), truck.transform().forward(), target));
-            holdSpeed(truck.Velocity, there ? 0.f : 10.f);
+            holdSpeed(truck.Velocity, there || past ? 0.f : kLineUpSpeed);
             return Result::Driving;
         }
     }

@@ -1,10 +1,12 @@
 #pragma once
 // The scripts' driver: a test tool, not a game feature. Before each frame it looks at the
 // truck and presses the keys a player would (W, Space, the arrows, the gear and engine
-// keys), so every rule of the HUD and the truck still applies. With a route on the GPS it
-// follows the line at a cruising speed, slows for bends and stops at the destination;
-// with no job it drives to the nearest depot the same way; with a tractor's trailer
-// waiting it lines up ahead of the trailer and reverses onto it.
+// keys), so every rule of the HUD and the truck still applies. It plans the job's route
+// once over the GPS's road points with the GPS's own route finder (the GPS plans again
+// whenever a junction puts another lane nearest, which would pull the truck across),
+// keeps to it at a cruising speed, slows for bends and stops in the destination's yard;
+// with no job it drives to the depot nearest by road the same way; with a tractor's
+// trailer waiting it turns round to stand ahead of the trailer and reverses onto it.
 #include <string>
 #include <vector>
 
@@ -41,9 +43,10 @@ private:
     void holdSpeed(float speed, float kmh);
     Result followRoute();
     Result couple();
-    // The line to drive, in the world: the GPS route and the destination depot's yard;
-    // with no job, a route of its own to the nearest depot. Empty: nowhere to go.
+    // The line to drive, in the world, to the job's depot and into its yard; with no job,
+    // to the depot nearest by road. Empty: nowhere to go.
     std::vector<engine::Vec3> line();
+    void plan();
 
     engine::World& world_;
     engine::Input& input_;
@@ -51,8 +54,11 @@ private:
     std::string why_;
     Stage stage_ = Stage::Route;
     int startDestino_ = -1;
-    std::vector<engine::Vec3> toNearestDepot_;  // the line to a depot, found once
-    float steerDebt_ = 0.f;  // sigma-delta of the wanted steering against the arrow keys
+    std::vector<engine::Vec3> lineUp_;  // the way round to stand ahead of the trailer
+    std::vector<engine::Vec3> line_;  // what is left of the planned line
+    int plannedFor_ = -1;             // the truck's Destino when it was planned
+    int yardOf_ = 0;                  // the depot it ends at
+    bool yardAdded_ = false;          // the depot's yard is on the line
     double engineTriedAt_ = -10.0;
     double stuckSince_ = -1.0;   // when the truck stopped with the throttle held
     double backUntil_ = -1.0;    // backing away from what stopped it, until then

@@ -71,7 +71,10 @@ void addFreightCommands(engine::ScriptRunner& runner) {
     engine::World& world = runner.world();
     runner.addState("job", job);
     runner.addState("trailer", [&world] { return trailer(world); });
-    runner.addCommand("autodrive", [&world](const engine::ScriptRunner::Args& args) {
+    // How the last autodrive ended, for expects: "arrived", "coupled", "time up" or "failed".
+    auto ended = std::make_shared<nlohmann::json>(nullptr);
+    runner.addState("autodrive", [ended] { return *ended; });
+    runner.addCommand("autodrive", [&world, ended](const engine::ScriptRunner::Args& args) {
         double seconds = 0;
         try {
             std::size_t used = 0;
@@ -84,11 +87,13 @@ void addFreightCommands(engine::ScriptRunner& runner) {
         auto pilot = std::make_shared<Autopilot>(world, seconds);
         const double start = world.time().time();
         // It ends the wait however it ends, and says how: the script's expects judge it.
-        return Outcome::wait([pilot, start, &world] {
+        *ended = nullptr;
+        return Outcome::wait([pilot, start, &world, ended] {
             const Autopilot::Result result = pilot->step();
             if (result == Autopilot::Result::Driving) return false;
             pilot->release();
             static constexpr const char* kHow[] = {"driving", "arrived", "coupled", "time up", "failed"};
+            *ended = kHow[static_cast<int>(result)];
             std::cout << "autodrive: " << kHow[static_cast<int>(result)] << " after "
                       << static_cast<int>(world.time().time() - start) << " s";
             if (!pilot->why().empty()) std::cout << " (" << pilot->why() << ")";

@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Joystick.h"
+#include "engine/ui/PadControls.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
@@ -165,6 +166,7 @@ GameObject& rightMirror(engine::Transform& main) {
 
 void buildDrivingPanel(game::CanvasConfig& hud, engine::Transform& canvasMain) {
     GameObject& main = panel(canvasMain, "Main", true);
+    main.addComponent<engine::PadControls>();  // the controller's buttons work these widgets
     engine::Transform& m = main.transform();
     hud.Main = &main;
     backing(m, "FundoVelocidade", at({0.5f, 1.f}, {0, -68}, {640, 96}));
@@ -313,6 +315,7 @@ void buildFuelPanel(game::CanvasConfig& hud, engine::Transform& canvasMain) {
 void buildOnFootPanel(game::CanvasConfig& hud, engine::GameObject& root) {
     GameObject& canvas = root.world().createObject("CanvasJogador", &root.transform());
     canvas.addComponent<engine::Canvas>();
+    canvas.addComponent<engine::PadControls>();
     engine::Transform& c = canvas.transform();
     auto& drag = ui::image(c, "CamDrag", ui::fill(), Color::clear()).gameObject().addComponent<engine::PointerEvents>();
     drag.onDragged.addListener(hud, [&hud](const engine::PointerEvent& e) { hud.OnDrag(e); });

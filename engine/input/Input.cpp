@@ -73,6 +73,17 @@ bool Input::setKey(std::string_view name, bool down) {
     return true;
 }
 
+void Input::setPadAxis(PadAxis axis, float value) {
+    const bool trigger = axis == PadAxis::LeftTrigger || axis == PadAxis::RightTrigger;
+    padAxes_[static_cast<std::size_t>(axis)] = std::clamp(value, trigger ? 0.f : -1.f, 1.f);
+}
+
+void Input::setPadConnected(bool connected) {
+    padConnected_ = connected;
+    if (connected) return;
+    for (int b = 0; b < kPadButtons; ++b) setPadButton(static_cast<PadButton>(b), false);
+    padAxes_.fill(0.f);
+}
 
 // A finger shows at most one of Began and Ended a frame: an event that would undo this
 // frame's Began (or follow this frame's Ended) waits for the next frame, with every

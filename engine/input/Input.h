@@ -5,7 +5,10 @@
 // queue until the next frame's beginFrame, which turns them into this frame's state.
 // A finger that goes down and up between two frames still shows one frame as Began
 // and the next as Ended; a key tapped between two frames is likewise pressed one frame
-// and released the next. Nothing injected is lost.
+// and released the next. Nothing injected is lost. A game controller's buttons are keys
+// of their own (Input::pad) with the same queue; its sticks and triggers read as they
+// were last set.
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +17,16 @@
 #include "engine/math/Types.h"
 
 namespace engine {
+
+// A game controller's buttons and axes as SDL's game controller names them, whatever the
+// make: A is the bottom face button, B the right one, X the left one, Y the top one.
+enum class PadButton {
+    A, B, X, Y, Back, Guide, Start, LeftStick, RightStick, LeftShoulder, RightShoulder,
+    DpadUp, DpadDown, DpadLeft, DpadRight,
+};
+enum class PadAxis { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger };
+inline constexpr int kPadButtons = 15;
+inline constexpr int kPadAxes = 6;
 
 class Input : public Module {
 public:
@@ -41,9 +54,16 @@ public:
         int code = 0;  // none for a name SDL does not know
     };
     static Key key(std::string_view name);
+    // A controller button, asked about like a key.
+    static Key pad(PadButton button) { return {-1 - static_cast<int>(button)}; }
     bool keyHeld(Key key) const { return contains(held_, key.code); }
     bool keyPressed(Key key) const { return contains(pressed_, key.code); }
     bool keyReleased(Key key) const { return contains(released_, key.code); }
+
+    // The game controller in use: whether there is one, and its axes. Sticks run -1 to 1,
+    // x right and y up; triggers 0 (let go) to 1 (pulled all the way).
+    bool padConnected() const { return padConnected_; }
+    float padAxis(PadAxis axis) const { return padAxes_[static_cast<std::size_t>(axis)]; }
 
     // Mouse-wheel notches this frame, positive turned away from the player.
     float wheel() const { return wheel_; }
@@ -63,6 +83,10 @@ public:
     bool setKey(std::string_view name, bool down);
     void setAcceleration(Vec3 g) { acceleration_ = g; }
     void scroll(float notches) { pendingWheel_ += notches; }
+    void setPadButton(PadButton button, bool down) { pendingKeys_.push_back({pad(button).code, down}); }
+    void setPadAxis(PadAxis axis, float value);
+    // Unplugging lets go of every button held and centres every axis.
+    void setPadConnected(bool connected);
 
 private:
     struct FingerEvent {
@@ -87,6 +111,8 @@ private:
     float wheel_ = 0.f, pendingWheel_ = 0.f;
     Vec3 acceleration_ = kRestingAcceleration;
     Vec2 screenSize_ = kDefaultScreenSize;
+    bool padConnected_ = false;
+    std::array<float, kPadAxes> padAxes_{};
 };
 
 }  // namespace engine

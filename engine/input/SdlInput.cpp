@@ -1,5 +1,7 @@
 #include "engine/input/SdlInput.h"
 
+#include <string>
+
 #include <SDL.h>
 
 #include "engine/core/Log.h"
@@ -9,6 +11,12 @@ namespace engine {
 namespace {
 
 constexpr std::int64_t kFree = -1;
+
+// Our names of the controller's parts are SDL's numbers.
+static_assert(static_cast<int>(PadButton::DpadRight) == SDL_CONTROLLER_BUTTON_DPAD_RIGHT &&
+              kPadButtons == SDL_CONTROLLER_BUTTON_DPAD_RIGHT + 1);
+static_assert(static_cast<int>(PadAxis::RightTrigger) == SDL_CONTROLLER_AXIS_TRIGGERRIGHT &&
+              kPadAxes == SDL_CONTROLLER_AXIS_MAX);
 
 SDL_Sensor* openAccelerometer() {
     if (SDL_InitSubSystem(SDL_INIT_SENSOR) != 0) return nullptr;
@@ -23,11 +31,34 @@ SDL_Sensor* openAccelerometer() {
 SdlInput::SdlInput(Input& input, Vec2 windowSize) : input_(input), accelerometer_(openAccelerometer()) {
     input_.setScreenSize(windowSize);
     if (!accelerometer_) Log::info("No accelerometer: the device reads as lying flat");
+    // Controllers plugged in already arrive as added events, like those plugged in later.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        Log::error(std::string("no game controllers: ") + SDL_GetError());
 }
 
 SdlInput::~SdlInput() {
+    closePad();
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     if (accelerometer_) SDL_SensorClose(accelerometer_);
     SDL_QuitSubSystem(SDL_INIT_SENSOR);
+}
+
+void SdlInput::openPad(int deviceIndex) {
+    if (pad_ || !SDL_IsGameController(deviceIndex)) return;
+    pad_ = SDL_GameControllerOpen(deviceIndex);
+    if (!pad_) return Log::error(std::string("game controller not opened: ") + SDL_GetError());
+    padId_ = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad_));
+    input_.setPadConnected(true);
+    const char* name = SDL_GameControllerName(pad_);
+    Log::info(std::string("game controller: ") + (name ? name : "unnamed"));
+}
+
+void SdlInput::closePad() {
+    if (!pad_) return;
+    SDL_GameControllerClose(pad_);
+    pad_ = nullptr;
+    padId_ = -1;
+    input_.setPadConnected(false);
 }
 
 Vec2 SdlInput::fromWindow(float x, float y) const { return {x, input_.screenSize().y - y}; }
@@ -93,6 +124,26 @@ void SdlInput::handleEvent(const SDL_Event& event) {
             if (event.key.repeat) break;
             input_.setKey(SDL_GetKeyName(event.key.keysym.sym), event.type == SDL_KEYDOWN);
             break;
+        case SDL_CONTROLLERDEVICEADDED:
+            openPad(event.cdevice.which);
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            if (event.cdevice.which != padId_) break;
+            closePad();
+            for (int i = 0; i < SDL_NumJoysticks() && !pad_; ++i) openPad(i);
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            if (event.cbutton.which != padId_ || event.cbutton.button >= kPadButtons) break;
+            input_.setPadButton(static_cast<PadButton>(event.cbutton.button), event.type == SDL_CONTROLLERBUTTONDOWN);
+            break;
+        case SDL_CONTROLLERAXISMOTION: {
+            if (event.caxis.which != padId_ || event.caxis.axis >= kPadAxes) break;
+            const auto axis = static_cast<PadAxis>(event.caxis.axis);
+            const float value = static_cast<float>(event.caxis.value) / 32767.f;
+            input_.setPadAxis(axis, axis == PadAxis::LeftY || axis == PadAxis::RightY ? -value : value);
+            break;
+        }
         case SDL_SENSORUPDATE:
             // SDL gives m/s^2 pointing away from the ground; the game reads gravity in g.
             if (accelerometer_ && event.sensor.which == SDL_SensorGetInstanceID(accelerometer_))

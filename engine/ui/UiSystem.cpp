@@ -1,6 +1,8 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -10,6 +12,7 @@
 #include "engine/ui/ImGuiPainter.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/PadFocus.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiPainter.h"
@@ -59,7 +62,8 @@ bool within(const GameObject* object, const GameObject* ancestor) {
 
 }  // namespace
 
-UiSystem::UiSystem(World& world) : Module(world), input_(world.module<Input>()) {}
+UiSystem::UiSystem(World& world)
+    : Module(world), input_(world.module<Input>()), padFocus_(std::make_unique<PadFocus>(*this, input_)) {}
 
 UiSystem::~UiSystem() = default;
 
@@ -122,12 +126,50 @@ GameObject* UiSystem::raycast(Vec2 screen) const {
     return nullptr;
 }
 
+void UiSystem::visitAll(const std::function<void(GameObject&, const Placement&)>& fn) const {
+    for (Canvas* canvas : roots()) visit(*canvas, fn);
+}
+
+GameObject* UiSystem::pressTarget(Vec2 screen) const {
+    return target<PointerDownHandler, PointerClickHandler>(raycast(screen));
+}
+
+bool UiSystem::padNavigating() const { return padFocus_->navigating(); }
+Selectable* UiSystem::padFocused() const { return padFocus_->focused(); }
+
+namespace {
+
+// A ring just outside the element, so the player sees which widget the controller has.
+void paintFocusRing(UiPainter& painter, const Placement& at) {
+    constexpr Color kRing{1.f, 0.78f, 0.16f, 1.f};
+    const float width = 8.f * at.scale();
+    const std::array<Vec2, 4> outer = [&] {
+        Placement grown = at;
+        const Vec2 margin = Vec2(width) / std::max(at.scale(), 1e-3f);
+        grown.rect.min -= margin;
+        grown.rect.size += 2.f * margin;
+        return grown.screenCorners();
+    }();
+    const std::array<Vec2, 4> inner = at.screenCorners();
+    std::vector<UiVertex> vertices;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const std::size_t j = (i + 1) % 4;
+        for (const Vec2& p : {outer[i], outer[j], inner[j], outer[i], inner[j], inner[i]})
+            vertices.push_back({p, Vec2(0.f), kRing});
+    }
+    painter.triangles(vertices, nullptr);
+}
+
+}  // namespace
+
 void UiSystem::paint(UiPainter& painter) const {
     for (Canvas* canvas : roots())
         visit(*canvas, [&](GameObject& object, const Placement& at) {
             for (const auto& c : object.components())
                 if (auto* p = dynamic_cast<Paintable*>(c.get()); p && c->isActiveAndEnabled()) p->paint(painter, at);
         });
+    if (const Selectable* focus = padFocus_->navigating() ? padFocus_->focused() : nullptr)
+        if (auto at = place(focus->gameObject())) paintFocusRing(painter, *at);
 }
 
 void UiSystem::takeFocus(InputField& field) {
@@ -148,6 +190,7 @@ UiSystem::Finger* UiSystem::finger(int id) {
 
 void UiSystem::beginFrame() {
     for (auto& edit : std::exchange(edits_, {})) edit();
+    padFocus_->update(world_.time().unscaledDeltaTime());
     for (const Touch& touch : std::vector<Touch>(input_.touches())) {
         Finger* f = finger(touch.fingerId);
         switch (touch.phase) {

@@ -5,7 +5,8 @@
 // then later in the hierarchy), and its press, drags and lift go to the handlers found
 // from the element it hit (see PointerHandlers.h). Layout and hit-testing are ours, so a
 // script's finger and a player's reach a widget the same way; painting goes through a
-// UiPainter, which only a window has.
+// UiPainter, which only a window has. A game controller moves a focus among the widgets
+// (see PadFocus.h), drawn as a ring round the focused one.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -21,6 +22,8 @@ class GameObject;
 class ImGuiPainter;
 class Input;
 class InputField;
+class PadFocus;
+class Selectable;
 class UiPainter;
 struct Placement;
 struct Touch;
@@ -45,12 +48,17 @@ public:
     // Runs `edit` at the start of the next frame (painters report edits while drawing).
     void queueEdit(std::function<void()> edit) { edits_.push_back(std::move(edit)); }
 
+    // The controller works the interface this frame, and the widget it has in focus.
+    bool padNavigating() const;
+    Selectable* padFocused() const;
+
     InputField* focusedField() const { return focused_.get(); }
     void takeFocus(InputField& field);
     void dropFocus(InputField& field);
 
 private:
     friend class Canvas;
+    friend class PadFocus;
     struct Finger {
         int id;
         Ref<GameObject> pressed;
@@ -65,6 +73,10 @@ private:
     void removeCanvas(Canvas& canvas);
     // Shown root canvases, in drawing order.
     std::vector<Canvas*> roots() const;
+    // visit() over every shown root canvas, in drawing order.
+    void visitAll(const std::function<void(GameObject&, const Placement&)>& fn) const;
+    // The object a finger pressing at `screen` would press, or null.
+    GameObject* pressTarget(Vec2 screen) const;
     // Calls fn(object, placement) for the canvas and every shown object under it, parents
     // before children, in drawing order.
     template <class Fn>
@@ -80,6 +92,7 @@ private:
     std::vector<Finger> fingers_;
     std::vector<std::function<void()>> edits_;
     Ref<InputField> focused_;
+    std::unique_ptr<PadFocus> padFocus_;
     std::shared_ptr<ImGuiPainter> painter_;  // the renderer's drawer holds it weakly
 };
 

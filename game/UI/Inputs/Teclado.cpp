@@ -10,6 +10,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiSystem.h"
 #include "game/UI/CanvasConfig.h"
 #include "game/UI/Inputs/Setas.h"
 #include "game/UI/Inputs/SteeringWheel.h"
@@ -83,6 +84,20 @@ bool Teclado::held(std::initializer_list<engine::Input::Key> wanted) const {
 
 bool Teclado::pressed(engine::Input::Key key) const { return input().keyPressed(key); }
 
+bool Teclado::padPressed(engine::PadButton button) const {
+    return padDriving_ && input().keyPressed(engine::Input::pad(button));
+}
+
+bool Teclado::padHeld(engine::PadButton button) const {
+    return padDriving_ && input().keyHeld(engine::Input::pad(button));
+}
+
+float Teclado::padAxis(engine::PadAxis axis) const {
+    const float v = padDriving_ ? input().padAxis(axis) : 0.f;
+    if (std::abs(v) <= zonaMorta) return 0.f;
+    return std::copysign((std::abs(v) - zonaMorta) / (1.f - zonaMorta), v);
+}
+
 SteeringWheel* Teclado::wheel() {
     engine::GameObject* volante = canvasConfig->Volante.get();
     if (volante != wheelOf_.get()) {
@@ -118,24 +133,31 @@ void Teclado::tap(int id, engine::GameObject* widget) {
 void Teclado::update() {
     CanvasConfig* hud = canvasConfig.get();
     if (!hud) return;
+    using engine::PadButton;
+    const bool menuHasPad = world().module<engine::UiSystem>().padNavigating();
+    padDriving_ = input().padConnected() && !menuHasPad;
 
     auto holdOn = [&](Dedo& finger, bool wanted, engine::GameObject* widget) {
         const auto at = centre(widget);
         hold(finger, wanted && at.has_value(), at.value_or(finger.at));
     };
     const Keys& k = keys();
-    holdOn(freio_, held({k.space}), Freio.get());
-    holdOn(pular_, held({k.space}), Pular.get());
-    holdOn(correr_, held({k.leftShift, k.rightShift}), Correr.get());
+    holdOn(freio_, held({k.space}) || padAxis(engine::PadAxis::LeftTrigger) > 0.f, Freio.get());
+    holdOn(pular_, held({k.space}) || padHeld(PadButton::A), Pular.get());
+    holdOn(correr_, held({k.leftShift, k.rightShift}) || padHeld(PadButton::X), Correr.get());
 
-    if (pressed(k.e)) tap(kTapEngine, objectOf(hud->BotaoEngine));
-    if (pressed(k.c)) tap(kTapCamera, TrocarCam.get());
-    if (pressed(k.escape)) tap(kTapPause, shown(Pausar.get()) ? Pausar.get() : Continuar.get());
+    if (pressed(k.e) || padPressed(PadButton::A)) tap(kTapEngine, objectOf(hud->BotaoEngine));
+    if (pressed(k.c) || padPressed(PadButton::X)) tap(kTapCamera, TrocarCam.get());
+    const bool start = input().padConnected() && pressed(engine::Input::pad(PadButton::Start));  // even in a menu
+    if (pressed(k.escape) || start) tap(kTapPause, shown(Pausar.get()) ? Pausar.get() : Continuar.get());
     if (pressed(k.q)) tap(kTapSignal, objectOf(hud->SetaE));
-    if (pressed(k.x)) tap(kTapSignal, objectOf(hud->SetaOff));
+    if (pressed(k.x) || padPressed(PadButton::DpadDown)) tap(kTapSignal, objectOf(hud->SetaOff));
     if (pressed(k.t)) tap(kTapSignal, objectOf(hud->SetaD));  // R is the repair
-    if (pressed(k.g)) tap(kTapTrailer, DetachTrailer.get());  // T is the right signal
-    if (pressed(k.f)) tap(kTapDoor, shown(SairVeiculo.get()) ? SairVeiculo.get() : hud->botaoEntrar.get());
+    if (padPressed(PadButton::DpadLeft)) signal(-1);
+    if (padPressed(PadButton::DpadRight)) signal(1);
+    if (pressed(k.g) || padPressed(PadButton::Y)) tap(kTapTrailer, DetachTrailer.get());  // T is the right signal
+    if (pressed(k.f) || padPressed(PadButton::B))
+        tap(kTapDoor, shown(SairVeiculo.get()) ? SairVeiculo.get() : hud->botaoEntrar.get());
 
     pedal();
     steering();
@@ -145,22 +167,28 @@ void Teclado::update() {
 
 void Teclado::pedal() {
     engine::Slider* slider = canvasConfig->Acelerador.get();
+    const bool key = held({keys().w, keys().up});
+    const float trigger = padAxis(engine::PadAxis::RightTrigger);
     if (!slider) {  // the newer layout: a button held, not a slider
         const auto at = centre(PedalAcelerador.get());
-        return hold(pedal_, held({keys().w, keys().up}) && at.has_value(), at.value_or(pedal_.at));
+        return hold(pedal_, (key || trigger > 0.f) && at.has_value(), at.value_or(pedal_.at));
     }
-    if (!held({keys().w, keys().up})) return hold(pedal_, false, pedal_.at);
+    if (!key && trigger <= 0.f) return hold(pedal_, false, pedal_.at);
     // The finger lands just inside the far end, then slides past it so the value is the
-    // slider's top exactly.
-    const auto at = alongSlider(*slider, pedal_.down ? 1.5f : 0.98f);
+    // slider's top exactly; a trigger holds it as far along as the trigger is pulled.
+    const float along = key ? (pedal_.down ? 1.5f : 0.98f) : (pedal_.down && trigger >= 1.f ? 1.5f : std::min(trigger, 0.98f));
+    const auto at = alongSlider(*slider, along);
     hold(pedal_, at.has_value(), at.value_or(pedal_.at));
 }
 
 void Teclado::steering() {
     CanvasConfig& hud = *canvasConfig;
     const Keys& k = keys();
-    const bool left = held({k.left, k.a}), right = held({k.right, k.d});
-    const float demand = static_cast<float>(right) - static_cast<float>(left);
+    const float stick = padAxis(engine::PadAxis::LeftX);
+    const bool left = held({k.left, k.a}) || stick <= -0.5f, right = held({k.right, k.d}) || stick >= 0.5f;
+    const bool keyed = held({k.left, k.a, k.right, k.d});
+    const float demand = keyed ? static_cast<float>(held({k.right, k.d})) - static_cast<float>(held({k.left, k.a}))
+                               : stick;
 
     // Keys on the arrows ramp the steering in and out, so a tap corrects gently.
     Setas* arrows = Esquerda && Esquerda->transform().parent()
@@ -172,13 +200,16 @@ void Teclado::steering() {
     const auto direita = centre(Direita.get());
     hold(direita_, right && direita.has_value(), direita.value_or(direita_.at));
 
-    SteeringWheel* steeringWheel = (left || right) ? wheel() : nullptr;
+    SteeringWheel* steeringWheel = demand != 0.f ? wheel() : nullptr;
     const auto placement = steeringWheel ? shownPlacement(&steeringWheel->gameObject()) : std::nullopt;
     if (placement) {
         const engine::Vec2 wheelCentre = placement->screenCenter();
         const float radius = 0.35f * std::min(placement->rect.size.x, placement->rect.size.y) * placement->scale();
+        const float step = voltaVolante * world().time().unscaledDeltaTime();
         if (!volante_.down) wheelTurn_ = 0.f;
-        else wheelTurn_ += demand * voltaVolante * world().time().unscaledDeltaTime();
+        else if (keyed) wheelTurn_ += demand * step;
+        // The stick turns the wheel as far as it is pushed, as fast as a key would.
+        else wheelTurn_ += std::clamp(demand * steeringWheel->maximumSteeringAngle - wheelTurn_, -step, step);
         const float a = wheelTurn_ * kRadiansPerDegree;
         hold(volante_, true, wheelCentre + radius * engine::Vec2(std::sin(a), std::cos(a)));
     } else {
@@ -198,12 +229,25 @@ void Teclado::steering() {
 void Teclado::gears() {
     engine::Slider* lever = canvasConfig->Marchas.get();
     if (!lever) return;
-    for (int i = 0; i < 3; ++i) {
-        if (!pressed(keys().gears[i])) continue;
-        const float range = lever->maxValue() - lever->minValue();
-        const float t = range == 0.f ? 0.f : (static_cast<float>(i) - lever->minValue()) / range;
+    const float range = lever->maxValue() - lever->minValue();
+    auto select = [&](float gear) {
+        const float t = range == 0.f ? 0.f : (gear - lever->minValue()) / range;
         if (const auto at = alongSlider(*lever, t)) tapAt(kTapGear, *at);
-    }
+    };
+    for (int i = 0; i < 3; ++i)
+        if (pressed(keys().gears[i])) select(static_cast<float>(i));
+    // The shoulders step the lever: the right one towards forward (0), the left one
+    // towards reverse (2).
+    const float now = std::round(lever->value());
+    if (padPressed(engine::PadButton::RightShoulder)) select(std::max(now - 1.f, lever->minValue()));
+    if (padPressed(engine::PadButton::LeftShoulder)) select(std::min(now + 1.f, lever->maxValue()));
+}
+
+void Teclado::signal(int side) {
+    engine::Button* lamp = (side < 0 ? canvasConfig->SetaE : canvasConfig->SetaD).get();
+    // A lamp already on shows as its button switched off.
+    const bool on = lamp && !lamp->interactable();
+    tap(kTapSignal, objectOf(on ? canvasConfig->SetaOff : side < 0 ? canvasConfig->SetaE : canvasConfig->SetaD));
 }
 
 void Teclado::walking() {
@@ -211,13 +255,16 @@ void Teclado::walking() {
     const Keys& k = keys();
     engine::Vec2 direction{static_cast<float>(held({k.d, k.right})) - static_cast<float>(held({k.a, k.left})),
                            static_cast<float>(held({k.w, k.up})) - static_cast<float>(held({k.s, k.down}))};
+    if (direction != engine::Vec2(0.f)) direction = glm::normalize(direction);
+    else direction = {padAxis(engine::PadAxis::LeftX), padAxis(engine::PadAxis::LeftY)};  // as far as pushed
+    if (glm::length(direction) > 1.f) direction = glm::normalize(direction);
     const auto placement =
         stick && direction != engine::Vec2(0.f) ? shownPlacement(&stick->gameObject()) : std::nullopt;
     if (!placement) return hold(joystick_, false, joystick_.at);
     const engine::Vec2 at = placement->screenCenter();
     const engine::Vec2 half = 0.5f * placement->rect.size * placement->scale();
     // The finger lands on the centre first, so the stick reads from where it was pressed.
-    hold(joystick_, true, joystick_.down ? at + glm::normalize(direction) * half : at);
+    hold(joystick_, true, joystick_.down ? at + direction * half : at);
 }
 
 void Teclado::onDisable() {

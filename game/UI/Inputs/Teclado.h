@@ -34,6 +34,7 @@ public:
     engine::Ref<engine::GameObject> DetachTrailer;  // uncouple button, shown while a trailer is coupled
     engine::Ref<engine::GameObject> PedalAcelerador;  // the newer layout's pedal button, held
     float voltaVolante = 400.f;  // how fast a key circles the finger round the wheel, degrees per second
+    float zonaMorta = 0.2f;      // how far a stick or trigger moves before it counts, of its travel
 
     void update() override;
     void onDisable() override;
@@ -54,6 +55,11 @@ private:
     void tapAt(int id, engine::Vec2 at);
     bool held(std::initializer_list<engine::Input::Key> keys) const;
     bool pressed(engine::Input::Key key) const;
+    // The controller's, unless it has none or a menu has it: a button, and a stick or
+    // trigger past the dead zone, rescaled so the dead zone's edge reads 0.
+    bool padPressed(engine::PadButton button) const;
+    bool padHeld(engine::PadButton button) const;
+    float padAxis(engine::PadAxis axis) const;
     // The steering wheel under the HUD's Volante, looked up again only when that changes.
     SteeringWheel* wheel();
 
@@ -61,6 +67,7 @@ private:
     void steering();
     void gears();
     void walking();
+    void signal(int side);  // a controller's signal button: on, or off when already on that side
 
     Dedo pedal_{1001}, freio_{1002}, esquerda_{1003}, direita_{1004}, volante_{1005},
         joystick_{1006}, pular_{1007}, correr_{1008};
@@ -68,6 +75,7 @@ private:
     float tilt_ = 0.f;       // the tilt the keys last set
     engine::Ref<engine::GameObject> wheelOf_;  // the Volante wheel_ was found under
     engine::Ref<SteeringWheel> wheel_;
+    bool padDriving_ = false;  // the controller works the HUD this frame
 };
 
 }  // namespace game

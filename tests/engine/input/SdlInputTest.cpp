@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <SDL.h>
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/SdlInput.h"
+#include "tests/support/VirtualPad.h"
 
 namespace {
 
@@ -108,6 +111,61 @@ TEST_F(SdlInputTest, AResizedWindowMeasuresTouchesInItsNewSize) {
     sdl.handleEvent(finger(SDL_FINGERDOWN, 1, 0.5f, 0.f));
     world.frame(kFrame);
     EXPECT_EQ(input.touch(0)->position, Vec2(800.f, 900.f));
+}
+
+// A controller plugged in while the game runs: its buttons are keys with the same
+// queue, its sticks point y up and its triggers run 0 to 1; unplugging lets go of all of
+// it, and a second controller still plugged in takes over.
+TEST_F(SdlInputTest, AControllerWorksFromWhenItIsPluggedInUntilItIsUnplugged) {
+    using engine::PadAxis;
+    using engine::PadButton;
+    const engine::Input::Key a = engine::Input::pad(PadButton::A);
+    auto step = [&] {
+        boleia::testing::VirtualPad::deliver(sdl);
+        world.frame(kFrame);
+    };
+    EXPECT_FALSE(input.padConnected());
+    auto first = std::make_unique<boleia::testing::VirtualPad>();
+    step();
+    ASSERT_TRUE(input.padConnected());
+
+    first->set(PadButton::A, true);
+    first->set(PadAxis::LeftX, -1.f);
+    first->set(PadAxis::LeftY, 0.5f);
+    first->set(PadAxis::RightTrigger, 1.f);
+    step();
+    EXPECT_TRUE(input.keyPressed(a));
+    EXPECT_FALSE(input.keyHeld("A")) << "the pad's A is not the keyboard's";
+    EXPECT_NEAR(input.padAxis(PadAxis::LeftX), -1.f, 1e-3f);
+    EXPECT_NEAR(input.padAxis(PadAxis::LeftY), 0.5f, 1e-3f);
+    EXPECT_NEAR(input.padAxis(PadAxis::RightTrigger), 1.f, 1e-3f);
+    EXPECT_NEAR(input.padAxis(PadAxis::LeftTrigger), 0.f, 1e-3f) << "a trigger let go";
+    first->set(PadButton::A, false);
+    step();
+    EXPECT_TRUE(input.keyReleased(a));
+
+    first->set(PadButton::B, true);
+    step();
+    ASSERT_TRUE(input.keyHeld(engine::Input::pad(PadButton::B)));
+    auto second = std::make_unique<boleia::testing::VirtualPad>();
+    step();
+    second->set(PadButton::Y, true);
+    step();
+    EXPECT_FALSE(input.keyHeld(engine::Input::pad(PadButton::Y))) << "one controller at a time";
+
+    first.reset();
+    step();
+    EXPECT_FALSE(input.keyHeld(engine::Input::pad(PadButton::B))) << "unplugged while held";
+    EXPECT_EQ(input.padAxis(PadAxis::RightTrigger), 0.f);
+    EXPECT_TRUE(input.padConnected()) << "the second one took over";
+    second->set(PadButton::Y, false);
+    second->set(PadButton::X, true);
+    step();
+    EXPECT_TRUE(input.keyPressed(engine::Input::pad(PadButton::X)));
+
+    second.reset();
+    step();
+    EXPECT_FALSE(input.padConnected());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/PadControls.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
@@ -166,6 +167,7 @@ void HudScene::build(const HudOptions&) {
     canvasMain.addComponent<engine::Canvas>();
     hud.canvasMain = &canvasMain;
     GameObject& main = panel(world, canvasMain, "Main");
+    main.addComponent<engine::PadControls>();
     hud.Main = &main;
     hud.Velocidade = &label(world, main, "Velocidade", {960.f, 1000.f});
     auto* gauge = element(world, main, "TanqueCombustivel", {150.f, 950.f}, {200.f, 40.f}).getComponent<engine::UiImage>();
@@ -228,6 +230,7 @@ void HudScene::build(const HudOptions&) {
 
     GameObject& canvasJogador = world.createObject("CanvasJogador", &root.transform());
     canvasJogador.addComponent<engine::Canvas>();
+    canvasJogador.addComponent<engine::PadControls>();
     hud.canvasJogador = &canvasJogador;
     hud.joyMove = &element(world, canvasJogador, "joyMove", {300.f, 300.f}, {300.f, 300.f}).addComponent<engine::Joystick>();
     holdWidget(world, canvasJogador, "Pular", {1700.f, 300.f}, {150.f, 150.f}, [&hud] { hud.VirtualJumpInput(true); },

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "game/Manager/GameManager.h"
 #include "game/Services/GameRewarded.h"
+#include "game/Services/PainelPremiado.h"
 #include "game/Trucks/Combustivel/CentralPostos.h"
 
 namespace game {
@@ -40,9 +41,15 @@ void CanPreviewAd::RewardPlayer() {
     case RewardType::suspension:
     case RewardType::color:
     case RewardType::part:
-    case RewardType::accessory:
     case RewardType::adjustment:
-        break;  // their panels are not in this game yet
+        for (PainelPremiado* painel : world().findObjectsOfType<PainelPremiado>())
+            if (painel->premio() == tipo) {
+                painel->Premiar();
+                return;
+            }
+        break;
+    case RewardType::accessory:
+        break;  // its panel is not in this game yet
     }
     engine::Log::error("advert reward " + std::to_string(static_cast<int>(tipo)) + ": nothing here to grant it");
 }

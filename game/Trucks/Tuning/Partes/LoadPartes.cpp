@@ -63,23 +63,23 @@ void LoadPartes::CarregarPartes() {
     if (repaired) PartesDatabase::SaveParts(partesDb, database->ID);
 
     for (int i = 0; i < slotCount(*database); ++i)
-        if (partesDb.parteOn[i] >= 0) fitSlot(i);
+        if (partesDb.parteOn[i] >= 0) InstanciarParte(i, partesDb.parteOn[i]);
     for (int i = 0; i < extraCount(*database); ++i)
-        if (partesDb.extraOn[i]) fitExtra(i);
+        if (partesDb.extraOn[i]) InstanciarExtra(i);
 
     if (lameiro) ChangeSizeLameiro(partesDb.sizeLameiro);
     if (parachoque) ChangeSizeParachoque(partesDb.sizeParachoque);
 }
 
-void LoadPartes::fitSlot(int i) {
+engine::GameObject* LoadPartes::InstanciarParte(int i, int fitted) {
+    if (i < 0 || i >= slotCount(*database)) return nullptr;
     const Slot& slot = database->slots[static_cast<std::size_t>(i)];
     const std::vector<Parte>& list = slot.slotUni ? slot.slotUni->partes : slot.partes;
-    const int fitted = partesDb.parteOn[i];
     // A record from another catalogue may name a part this truck does not sell.
-    if (static_cast<std::size_t>(fitted) >= list.size() || !list[static_cast<std::size_t>(fitted)].parte) {
+    if (fitted < 0 || static_cast<std::size_t>(fitted) >= list.size() || !list[static_cast<std::size_t>(fitted)].parte) {
         engine::Log::error("Truck " + std::to_string(database->ID) + " slot " +
                            std::to_string(i) + " has no part " + std::to_string(fitted));
-        return;
+        return nullptr;
     }
     engine::Transform* parent = &transform();
     if (slot.indexPivot >= 0) {
@@ -92,11 +92,14 @@ void LoadPartes::fitSlot(int i) {
     }
     engine::GameObject& part = world().instantiate(*list[static_cast<std::size_t>(fitted)].parte, parent);
     if (auto* aux = part.getComponent<ParteAux>()) aux->index = i;
+    return &part;
 }
 
-void LoadPartes::fitExtra(int i) {
+engine::GameObject* LoadPartes::InstanciarExtra(int i) {
+    if (i < 0 || i >= extraCount(*database)) return nullptr;
     if (const engine::ObjectTemplate* part = database->extras[static_cast<std::size_t>(i)].parte)
-        world().instantiate(*part, &transform());
+        return &world().instantiate(*part, &transform());
+    return nullptr;
 }
 
 void LoadPartes::LoadColors() {

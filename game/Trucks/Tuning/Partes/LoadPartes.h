@@ -35,12 +35,14 @@ public:
     void ChangeSizeLameiro(float SizeY);
     void ChangeSizeParachoque(float SizeZ);
 
+    // Creates part `index` of slot `slot` under the slot's attachment point, marked with
+    // the slot; none (logged) when the slot has no such part.
+    engine::GameObject* InstanciarParte(int slot, int index);
+    // Creates extra `extra` under the model's root.
+    engine::GameObject* InstanciarExtra(int extra);
+
     // The settings-store key of truck `id`'s skin address.
     static std::string SkinKey(int id);
-
-private:
-    void fitSlot(int slot);
-    void fitExtra(int extra);
 };
 
 }  // namespace game

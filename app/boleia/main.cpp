@@ -12,6 +12,7 @@
 #include "app/boleia/Options.h"
 #include "app/boleia/MenuState.h"
 #include "app/boleia/QualityState.h"
+#include "app/boleia/WorkshopState.h"
 #include "content/Scenes/GameContent.h"
 #include "content/Scenes/Scenes.h"
 #include "engine/core/Log.h"
@@ -67,6 +68,7 @@ int run(const app::Options& options) {
         app::addFreightCommands(*runner);
         app::addMenuState(*runner);
         app::addQualityState(*runner);
+        app::addWorkshopState(*runner);
         std::string error;
         if (!runner->loadFile(*options.script, error)) {
             std::cerr << "boleia: " << error << "\n";

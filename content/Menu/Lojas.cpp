@@ -1,12 +1,14 @@
 #include "content/Menu/Lojas.h"
 
 #include "content/Menu/GaragePanel.h"
+#include "content/Workshop/Oficina.h"
 
 namespace content {
 
 std::span<const Loja> lojas() {
     static const Loja table[] = {
         {"Caminhoes", "Caminhões", buildGaragePanel},
+        {"Oficina", "Oficina", buildOficina},
     };
     return table;
 }

@@ -44,16 +44,16 @@ engine::GameObject& pecas(const Bancada& b) {
 
     engine::Transform& s = listaSlots.transform();
     for (int i = 0; i < slots; ++i)
-        loja.botoesSlots.push_back(&botaoLista(s, "Slot" + std::to_string(i), i, [&loja, i] { loja.SelecionarSlot(i); }));
+        loja.botoesSlots.push_back(&botaoLista(s, "BotaoSlot" + std::to_string(i), i, [&loja, i] { loja.SelecionarSlot(i); }));
     const float y = abaixo(slots);
-    ui::button(s, "Extras", faixa(y, kAlturaBotao), "Extras", ui::palette::amber, [&loja] { loja.SelecionarSlotExt(); });
+    ui::button(s, "BotaoExtras", faixa(y, kAlturaBotao), "Extras", ui::palette::amber, [&loja] { loja.SelecionarSlotExt(); });
     engine::GameObject& principal = b.principal;
     ui::button(s, "VoltarPecas", faixa(y + kPasso, kAlturaBotao), "Voltar", ui::palette::road,
                [&root, &principal] { trocar(root, principal); });
 
     engine::Transform& l = listaPartes.transform();
     for (int i = 0; i < partes; ++i)
-        loja.botoesParts.push_back(&botaoLista(l, "Peca" + std::to_string(i), i, [&loja, i] { loja.SelecionarParte(i); }));
+        loja.botoesParts.push_back(&botaoLista(l, "BotaoPeca" + std::to_string(i), i, [&loja, i] { loja.SelecionarParte(i); }));
     const float abaixoDaLista = abaixo(partes);
     ui::button(l, "VoltarLista", faixa(abaixoDaLista, kAlturaBotao), "Voltar", ui::palette::road, [&loja] { loja.Voltar(); });
     const float compra = abaixoDaLista + 220.f;

@@ -17,7 +17,7 @@ namespace {
 
 // The preset swatches: their images' colours are what they pick.
 constexpr engine::Color kAmostras[] = {
-    {0.80f, 0.08f, 0.08f, 1.f}, {0.98f, 0.78f, 0.10f, 1.f}, {0.10f, 0.30f, 0.75f, 1.f},
+    {1.f, 0.f, 0.f, 1.f}, {0.98f, 0.78f, 0.10f, 1.f}, {0.10f, 0.30f, 0.75f, 1.f},
     {0.10f, 0.55f, 0.22f, 1.f}, {0.95f, 0.95f, 0.95f, 1.f}, {0.08f, 0.08f, 0.09f, 1.f},
 };
 

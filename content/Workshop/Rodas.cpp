@@ -34,7 +34,7 @@ int maisEixos(const TruckCatalogue& catalogue) {
 void altura(engine::GameObject& painel, game::ComandosDeAltura& comandos, int eixos) {
     engine::Transform& a = painel.transform();
     for (int i = 0; i < eixos; ++i) {
-        engine::Slider& slider = barra(a, "Eixo" + std::to_string(i), faixa(170.f + 115.f * static_cast<float>(i), 105.f),
+        engine::Slider& slider = barra(a, "AlturaEixo" + std::to_string(i), faixa(170.f + 115.f * static_cast<float>(i), 105.f),
                                        "Eixo " + std::to_string(i + 1), kMinSlider, kMaxSlider);
         slider.onValueChanged.addListener(comandos, [&comandos, i](float) { comandos.UpdateManual(i); });
         comandos.sliders.push_back(&slider);
@@ -85,7 +85,7 @@ engine::GameObject& rodas(const Bancada& b) {
     engine::Transform& l = lista.transform();
     const int modelos = maisRodas(b.catalogue);
     for (int i = 0; i < modelos; ++i)
-        loja.botoesRodas.push_back(&botaoLista(l, "Roda" + std::to_string(i), i, [&loja, i] { loja.SelecionarRoda(i); }));
+        loja.botoesRodas.push_back(&botaoLista(l, "BotaoRoda" + std::to_string(i), i, [&loja, i] { loja.SelecionarRoda(i); }));
     const float y = 150.f + kPasso * static_cast<float>((modelos + 1) / 2);
     ui::button(l, "VoltarListaRodas", faixa(y, kAlturaBotao), "Voltar", ui::palette::road, [&loja] { loja.Voltar(); });
     const float compra = y + 220.f;

@@ -30,8 +30,8 @@ struct Keys {
     using Key = engine::Input::Key;
     Key space = engine::Input::key("Space"), leftShift = engine::Input::key("Left Shift"),
         rightShift = engine::Input::key("Right Shift"), e = engine::Input::key("E"), c = engine::Input::key("C"),
-        escape = engine::Input::key("Escape"), q = engine::Input::key("Q"), x = engine::Input::key("X"),
-        t = engine::Input::key("T"), g = engine::Input::key("G"), f = engine::Input::key("F"), w = engine::Input::key("W"),
+        escape = engine::Input::key("Escape"), comma = engine::Input::key(","), x = engine::Input::key("X"),
+        period = engine::Input::key("."), t = engine::Input::key("T"), f = engine::Input::key("F"), w = engine::Input::key("W"),
         up = engine::Input::key("Up"), left = engine::Input::key("Left"), a = engine::Input::key("A"),
         right = engine::Input::key("Right"), d = engine::Input::key("D"), s = engine::Input::key("S"),
         down = engine::Input::key("Down");
@@ -150,12 +150,13 @@ void Teclado::update() {
     if (pressed(k.c) || padPressed(PadButton::X)) tap(kTapCamera, TrocarCam.get());
     const bool start = input().padConnected() && pressed(engine::Input::pad(PadButton::Start));  // even in a menu
     if (pressed(k.escape) || start) tap(kTapPause, shown(Pausar.get()) ? Pausar.get() : Continuar.get());
-    if (pressed(k.q)) tap(kTapSignal, objectOf(hud->SetaE));
+    // The signals on the keys that carry < and >, as their buttons do; T is the trailer's.
+    if (pressed(k.comma)) tap(kTapSignal, objectOf(hud->SetaE));
     if (pressed(k.x) || padPressed(PadButton::DpadDown)) tap(kTapSignal, objectOf(hud->SetaOff));
-    if (pressed(k.t)) tap(kTapSignal, objectOf(hud->SetaD));  // R is the repair
+    if (pressed(k.period)) tap(kTapSignal, objectOf(hud->SetaD));
     if (padPressed(PadButton::DpadLeft)) signal(-1);
     if (padPressed(PadButton::DpadRight)) signal(1);
-    if (pressed(k.g) || padPressed(PadButton::Y)) tap(kTapTrailer, DetachTrailer.get());  // T is the right signal
+    if (pressed(k.t) || padPressed(PadButton::Y)) tap(kTapTrailer, DetachTrailer.get());
     if (pressed(k.f) || padPressed(PadButton::B))
         tap(kTapDoor, shown(SairVeiculo.get()) ? SairVeiculo.get() : hud->botaoEntrar.get());
 

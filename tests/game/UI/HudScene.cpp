@@ -192,6 +192,9 @@ void HudScene::build(const HudOptions&) {
     button(world, main, "SairVeiculo", {1850.f, 600.f}, [&hud] { hud.SairVeiculo(); });
     button(world, main, "Resetar", {1850.f, 450.f}, [] { game::GameManager::instance->Resetar(); });
     button(world, main, "ChamarReboque", {1850.f, 300.f}, [] { game::GameManager::instance->ChamarReboque(); });
+    auto& detach = button(world, main, "DetachTrailer", {130.f, 500.f},
+                          [] { game::GameManager::instance->currentCaminhaoMove->DetachTrailer(); });
+    detach.gameObject().setActive(false);  // shown while a trailer is coupled
     hud.RetrovisorD = &element(world, main, "RetrovisorD", {960.f, 650.f}, {400.f, 150.f});
     hud.RetrovisorD->setActive(false);
     GameObject& antigos = panel(world, main, "AcelAntigos", false);
@@ -255,6 +258,7 @@ void HudScene::build(const HudOptions&) {
     keys.Direita = world.find("Direita", true);
     keys.Pular = world.find("Pular", true);
     keys.Correr = world.find("Correr", true);
+    keys.DetachTrailer = &detach.gameObject();
 
     GameObject& moneyCanvas = world.createObject("CanvasDinheiro");
     moneyCanvas.addComponent<engine::Canvas>().sortOrder = 1;

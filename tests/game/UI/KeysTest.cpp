@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Button.h"
 #include "game/Trucks/Marchas.h"
 #include "game/UI/Inputs/CharacterInputs.h"
 #include "game/UI/Inputs/SteeringWheel.h"
@@ -82,13 +83,25 @@ TEST(KeysTest, SpaceHoldsTheBrakeAndTheTapKeysPressTheirButtons) {
     k.release("Space");
     EXPECT_FALSE(k.scene.truck().Freiando());
 
-    k.tap("Q");
+    k.tap(",");
     EXPECT_FALSE(k.scene.hud().SetaE->interactable());
-    k.tap("T");
+    k.tap(".");
     EXPECT_FALSE(k.scene.hud().SetaD->interactable());
     EXPECT_TRUE(k.scene.hud().SetaE->interactable());
     k.tap("X");
     EXPECT_FALSE(k.scene.hud().SetaOff->interactable());
+    k.tap("T");
+    EXPECT_FALSE(k.scene.hud().SetaOff->interactable()) << "T is not a signal key";
+
+    int uncoupled = 0;
+    k.scene.widget<engine::Button>("DetachTrailer").onClick.addListener([&uncoupled] { ++uncoupled; });
+    k.tap("T");
+    EXPECT_EQ(uncoupled, 0) << "the button is hidden while no trailer is coupled";
+    k.scene.object("DetachTrailer").setActive(true);
+    k.tap("T");
+    EXPECT_EQ(uncoupled, 1);
+    k.tap("G");
+    EXPECT_EQ(uncoupled, 1);
 
     k.tap("3");
     EXPECT_EQ(k.scene.truck().MarchaAtual, game::Marchas::Tras);
@@ -110,7 +123,7 @@ TEST(KeysTest, EscapePausesAndResumesAndAHiddenWidgetIgnoresItsKey) {
     k.hold("W");
     EXPECT_EQ(k.scene.truck().ComandosMoveY, 0.f) << "the pedal is hidden under the pause panel";
     k.release("W");
-    k.tap("Q");
+    k.tap(",");
     EXPECT_TRUE(k.scene.hud().SetaE->interactable());
     k.tap("Escape");
     EXPECT_FALSE(k.scene.hud().Pausado);

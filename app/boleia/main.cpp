@@ -9,6 +9,7 @@
 #include "app/boleia/FramePacer.h"
 #include "app/boleia/FreightCommands.h"
 #include "app/boleia/GameCommands.h"
+#include "app/boleia/PlayerCommands.h"
 #include "app/boleia/Options.h"
 #include "app/boleia/MenuState.h"
 #include "app/boleia/QualityState.h"
@@ -69,6 +70,7 @@ int run(const app::Options& options) {
         app::addMenuState(*runner);
         app::addQualityState(*runner);
         app::addWorkshopState(*runner);
+        app::addPlayerCommands(*runner);
         std::string error;
         if (!runner->loadFile(*options.script, error)) {
             std::cerr << "boleia: " << error << "\n";

@@ -23,6 +23,8 @@
 #include "engine/ui/UiImage.h"
 #include "game/Cameras/Retrovisor.h"
 #include "game/Manager/GameManager.h"
+#include "content/Player/DriverOnFoot.h"
+#include "game/Player/CamDrag.h"
 #include "game/Player/PlayerController.h"
 #include "game/Services/CanPreviewAd.h"
 #include "game/Services/EspacoBanner.h"
@@ -317,8 +319,7 @@ void buildOnFootPanel(game::CanvasConfig& hud, engine::GameObject& root) {
     canvas.addComponent<engine::Canvas>();
     canvas.addComponent<engine::PadControls>();
     engine::Transform& c = canvas.transform();
-    auto& drag = ui::image(c, "CamDrag", ui::fill(), Color::clear()).gameObject().addComponent<engine::PointerEvents>();
-    drag.onDragged.addListener(hud, [&hud](const engine::PointerEvent& e) { hud.OnDrag(e); });
+    ui::image(c, "CamDrag", ui::fill(), Color::clear()).gameObject().addComponent<game::CamDrag>().canvasPlayer = &hud;
     engine::UiImage& stick = ui::image(c, "joyMove", at({0.f, 0.f}, {300, 300}, {360, 360}), {0.9f, 0.9f, 0.9f, 0.7f});
     stick.sprite = ui::ringSprite();
     auto& joystick = stick.gameObject().addComponent<engine::Joystick>();
@@ -353,7 +354,7 @@ void buildMoneyDisplay(engine::World& world) {
 
 }  // namespace
 
-engine::GameObject& buildDriverOnFoot(engine::World& world) {
+engine::GameObject& buildDriverOnFoot(engine::World& world, int currentPlayer) {
     GameObject& player = world.createObject("Jogador");
     player.setTag("Jogador");
     GameObject& body = world.createObject("Controle", &player.transform());
@@ -362,13 +363,13 @@ engine::GameObject& buildDriverOnFoot(engine::World& world) {
     capsule.setRadius(0.35f);
     capsule.setHeight(1.8f);
     capsule.setStepOffset(0.35f);
+    capsule.setCenter({0.f, 0.9f, 0.f});  // the body's origin at the soles, where the model stands
     body.addComponent<game::CharacterInputs>().camSensibility = 10.f;
     auto& walker = body.addComponent<game::PlayerController>();
-    static const auto shirt = std::make_shared<engine::Material>("camisa", Color{0.15f, 0.3f, 0.6f, 1.f});
-    static const auto skin = std::make_shared<engine::Material>("pele", Color{0.78f, 0.57f, 0.42f, 1.f});
-    caixa(world, body.transform(), "Tronco", {0.f, 1.15f, 0.f}, {0.45f, 0.7f, 0.28f}, shirt);
-    caixa(world, body.transform(), "Pernas", {0.f, 0.4f, 0.f}, {0.38f, 0.8f, 0.24f}, shirt);
-    esfera(world, body.transform(), "Cabeca", {0.f, 1.68f, 0.f}, 0.15f, skin);
+    walker.audioSource = &body.addComponent<engine::AudioSource>();
+    walker.footstepSounds = {clip(sound::Footstep1), clip(sound::Footstep2), clip(sound::Footstep3)};
+    walker.landSound = clip(sound::Land);
+    buildWalkingDriver(world, body.transform(), driverLook(currentPlayer));
     GameObject& camera = world.createObject("CameraJogador", &player.transform());
     auto& eyes = camera.addComponent<engine::Camera>();
     art::showSky(eyes);

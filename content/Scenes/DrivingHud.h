@@ -17,7 +17,7 @@ namespace content {
 // driver on foot.
 game::CanvasConfig& buildDrivingHud(engine::World& world, engine::GameObject& player);
 
-// The driver on foot, inactive until the player leaves the cab.
-engine::GameObject& buildDriverOnFoot(engine::World& world);
+// The driver on foot, character `currentPlayer`, inactive until the player leaves the cab.
+engine::GameObject& buildDriverOnFoot(engine::World& world, int currentPlayer);
 
 }  // namespace content

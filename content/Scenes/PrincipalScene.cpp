@@ -23,6 +23,7 @@
 #include "game/GPS/GPS.h"
 #include "game/Manager/GameManager.h"
 #include "game/Manager/LastPos.h"
+#include "game/Save/GameDatabase.h"
 #include "game/UI/CanvasConfig.h"
 
 namespace content {
@@ -116,7 +117,8 @@ void buildPrincipalScene(engine::World& world, const GameContent& content) {
     exterior.addComponent<game::CameraFar>();
     exterior.addComponent<engine::AudioListener>();
 
-    game::CanvasConfig& hud = buildDrivingHud(world, buildDriverOnFoot(world));
+    game::CanvasConfig& hud = buildDrivingHud(
+        world, buildDriverOnFoot(world, game::GameDatabase::LoadGame().GetKey("CurrentPlayer", 0)));
     const GpsObjects gps = buildGps(world, *hud.Main);
     game::CentralCargas& board = buildFreightBoard(world, *content.fretes, *hud.canvasMain);
     board.gameManager = &manager;

@@ -1,52 +1,33 @@
-// One headless frame of the driving scene with 40 traffic cars around the truck, and the
-// cost of the cars' sensor rays alone, for their share of the frame.
+// One headless frame of the driving scene with 40 traffic cars around the tractor unit
+// and its coupled trailer (target: at most 0.2 ms), and the cost of the cars' sensor
+// rays alone, for their share of the frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <glm/geometric.hpp>
 
-#include "content/Scenes/GameContent.h"
-#include "content/Scenes/Scenes.h"
-#include "engine/core/Log.h"
-#include "engine/core/World.h"
-#include "engine/platform/DataFolder.h"
+#include "bench/traffic/TrafficScene.h"
 #include "game/AI/AIController.h"
 #include "game/AI/AIInstantiate.h"
 #include "game/AI/AIVehicle.h"
-#include "game/Manager/GameManager.h"
-#include "game/Trucks/CaminhaoMove.h"
 
 namespace {
 
 constexpr int kCarros = 40;
 
-struct Scene {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "boleia-bench-traffic";
-    std::unique_ptr<content::GameContent> content;
-    engine::World world{1};
+struct Scene : boleia::bench::TrafficScene {
     std::vector<game::AIVehicle*> cars;
 
-    bool open(std::string& error) {
-        engine::Log::setSink([](engine::LogLevel, std::string_view) {});
-        setenv("ALSOFT_DRIVERS", "none", 1);
-        std::filesystem::remove_all(folder);
-        engine::DataFolder::set(folder);
-        content = content::GameContent::load(error);
-        if (!content) return false;
-        content::registerScenes(world, *content);
-        world.scenes().loadScene("Principal");
-        for (int i = 0; i < 10; ++i) world.frame(1.f / 60.f);
-        game::CaminhaoMove& truck = *game::GameManager::instance->currentCaminhaoMove;
-        truck.EngineOn = true;
+    Scene() : TrafficScene("boleia-bench-traffic") {}
+
+    bool fill(std::string& error) {
+        if (!open(true, error)) return false;
         auto* controller = world.findObjectOfType<game::AIController>();
         if (!controller) return error = "no traffic", false;
         controller->maxVehicles = kCarros;
-        // The spawn points nearest the truck, beyond its own length, each given a car; two
-        // seconds of frames, before many have driven out of the region.
-        const engine::Vec3 at = truck.transform().position();
+        // The spawn points nearest the truck, beyond its and the trailer's length, each
+        // given a car; a second of frames, before many have driven out of the region.
+        const engine::Vec3 at = truck()->transform().position();
         auto points = world.findObjectsOfType<game::AIInstantiate>(true);
         std::erase_if(points, [&](auto* p) { return glm::distance(p->transform().position(), at) < 30.f; });
         std::sort(points.begin(), points.end(), [&](auto* a, auto* b) {
@@ -63,25 +44,22 @@ struct Scene {
         cars = world.findObjectsOfType<game::AIVehicle>();
         return true;
     }
-    ~Scene() {
-        engine::Log::setSink(nullptr);
-        std::filesystem::remove_all(folder);
-    }
 };
 
 void BM_TrafficFrame(benchmark::State& state) {
     Scene scene;
     std::string error;
-    if (!scene.open(error)) return state.SkipWithError(error.c_str());
+    if (!scene.fill(error)) return state.SkipWithError(error.c_str());
     for (auto _ : state) scene.world.frame(1.f / 60.f);
     state.counters["cars"] = static_cast<double>(scene.world.findObjectsOfType<game::AIVehicle>().size());
+    state.counters["trailer"] = scene.coupledTrailer() != nullptr;
 }
 
 // The five rays of every car, as a frame casts them.
 void BM_TrafficRays(benchmark::State& state) {
     Scene scene;
     std::string error;
-    if (!scene.open(error)) return state.SkipWithError(error.c_str());
+    if (!scene.fill(error)) return state.SkipWithError(error.c_str());
     for (auto _ : state)
         for (game::AIVehicle* car : scene.cars) car->Sensors();
     state.counters["cars"] = static_cast<double>(scene.cars.size());

@@ -38,8 +38,9 @@ constexpr float kFase = 25.f;  // s, one green: a loaded truck clears a junction
 float yawOf(const Vec3& d) { return glm::degrees(std::atan2(d.x, d.z)); }
 
 GameObject& trigger(engine::World& world, engine::Transform& parent, const char* name, const Vec3& at, float yaw,
-                    const Vec3& size, const Vec3& centre) {
+                    const Vec3& size, const Vec3& centre, int layer = 0) {
     GameObject& go = world.createObject(name, &parent);
+    go.setLayer(layer);
     go.transform().setPositionAndRotation(at, engine::euler(0.f, yaw, 0.f));
     auto& box = go.addComponent<engine::BoxCollider>();
     box.setSize(size);
@@ -61,7 +62,7 @@ public:
         group.setActive(false);
         const Vec3 centre{(key.first + 0.5f) * kCelula, 0.f, (key.second + 0.5f) * kCelula};
         GameObject& zone = trigger(world_, parent_, "Otimizacao", centre, 0.f,
-                                   {kCelula + 2.f * kAlcance, 4000.f, kCelula + 2.f * kAlcance}, Vec3(0.f));
+                                   {kCelula + 2.f * kAlcance, 4000.f, kCelula + 2.f * kAlcance}, Vec3(0.f), layer::kSoCaminhao);
         zone.addComponent<game::AIOtimization>().objects.push_back(&group);
         groups_.emplace(key, &group);
         return group.transform();
@@ -104,7 +105,7 @@ void junctions(engine::World& world, engine::Transform& region, const RoadNetwor
             box.setSize(a.barreiraTamanho);
             light.collider = &box;
             lights.trafficLights.push_back(light);
-            trigger(world, group.transform(), "Multa", a.multa, a.rumo, a.multaTamanho, Vec3(0.f))
+            trigger(world, group.transform(), "Multa", a.multa, a.rumo, a.multaTamanho, Vec3(0.f), layer::kSoCaminhao)
                 .addComponent<game::Multa>()
                 .indice = static_cast<int>(i);
         }
@@ -117,7 +118,12 @@ void buildTraffic(engine::World& world, engine::Transform& region, GameObject& t
                   int regionIndex) {
     world.module<game::SorteTrafego>();
     auto& physics = world.module<engine::PhysicsWorld>();
-    for (int other = 0; other < engine::kLayerCount; ++other) physics.ignoreLayerCollision(layer::kSinal, other);
+    // A car inside a zone box or a truck on a waypoint would cost a contact test every step for nothing.
+    for (int other = 0; other < engine::kLayerCount; ++other) {
+        physics.ignoreLayerCollision(layer::kSinal, other);
+        physics.ignoreLayerCollision(layer::kSoCaminhao, other, other != layer::kTruck);
+        physics.ignoreLayerCollision(layer::kSoTrafego, other, other != layer::kTrafego);
+    }
     junctions(world, region, map, regionIndex);
 
     auto& controller = traffic.addComponent<game::AIController>();
@@ -132,7 +138,8 @@ void buildTraffic(engine::World& world, engine::Transform& region, GameObject& t
         const auto& p = lanes[l].pontos;
         for (std::size_t k = 0; k < p.size(); ++k) {
             const Vec3 d = k + 1 < p.size() ? p[k + 1] - p[k] : p[k] - p[k - 1];
-            GameObject& wp = trigger(world, zonas.at(p[k]), "Waypoint", p[k], yawOf(d), {4.f, 4.f, 3.f}, {0.f, 1.5f, 0.f});
+            GameObject& wp = trigger(world, zonas.at(p[k]), "Waypoint", p[k], yawOf(d), {4.f, 4.f, 3.f}, {0.f, 1.5f, 0.f},
+                                    layer::kSoTrafego);
             points[l].push_back(&wp.addComponent<game::AIWaypoint>());
         }
     }

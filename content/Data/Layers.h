@@ -11,6 +11,9 @@ inline constexpr int kRota = 6;    // the GPS route line
 inline constexpr int kMapa = 11;   // the map's own drawing: its roads and icons
 inline constexpr int kTrafego = 12;  // traffic cars
 inline constexpr int kSinal = 13;    // red-light barriers: seen by the cars' rays, touched by nothing
+// Triggers that answer one kind of visitor only, so nothing else pays for touching them:
+inline constexpr int kSoCaminhao = 14;  // traffic zones and fine volumes: the player's truck
+inline constexpr int kSoTrafego = 15;   // waypoints: traffic cars
 
 // What the cameras of the world draw: everything but the map's layers, which only the
 // map cameras draw.

@@ -1,6 +1,9 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <limits>
+
+#include <glm/common.hpp>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -88,7 +91,7 @@ void PhysicsWorld::ignoreLayerCollision(int a, int b, bool ignore) {
     }
     if (getIgnoreLayerCollision(a, b) == ignore) return;
     filter_->setMeet(a, b, !ignore);
-    refilterAll();
+    refilter(layerBit(a) | layerBit(b));
 }
 
 bool PhysicsWorld::getIgnoreLayerCollision(int a, int b) const {
@@ -128,6 +131,47 @@ std::optional<RaycastHit> PhysicsWorld::cast(const Vec3& origin, const Vec3& dir
     if (!hit) return std::nullopt;
     return RaycastHit{hit->fraction * reach, hit->point, hit->normal, hit->collider,
                       hit->collider->attachedRigidbody()};
+}
+
+std::optional<RaycastHit> PhysicsWorld::raycastFirst(std::span<const Ray> rays, LayerMask layerMask) {
+    sync();
+    if (!index_.listed(layerMask)) {
+        for (const Ray& ray : rays)
+            if (auto hit = raycast(ray.origin, ray.direction, ray.maxDistance, layerMask)) return hit;
+        return std::nullopt;
+    }
+    auto segment = [](const Ray& ray, Vec3& to) {
+        const float length = glm::length(ray.direction);
+        if (!(length > 1e-6f) || !(ray.maxDistance > 0.f)) return false;
+        to = ray.origin + ray.direction / length * std::min(ray.maxDistance, kMaxCastDistance);
+        return true;
+    };
+    Vec3 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+    for (const Ray& ray : rays) {
+        Vec3 to;
+        if (!segment(ray, to)) continue;
+        lo = glm::min(lo, glm::min(ray.origin, to));
+        hi = glm::max(hi, glm::max(ray.origin, to));
+    }
+    near_.clear();
+    for (int layer = 0; layer < kLayerCount; ++layer) {
+        if (!(layerMask & layerBit(layer))) continue;
+        for (const btCollisionObject* object : index_.objects(layer))
+            if (boundsTouch(*object, toBt(lo), toBt(hi)) && std::find(near_.begin(), near_.end(), object) == near_.end())
+                near_.push_back(object);
+    }
+    if (near_.empty()) return std::nullopt;
+    QueryFilter filter;
+    filter.layers = layerMask;
+    filter.hitTriggers = queriesHitTriggers_;
+    for (const Ray& ray : rays) {
+        Vec3 to;
+        if (!segment(ray, to)) continue;
+        if (const auto hit = castRayAmong(near_, ray.origin, to, filter))
+            return RaycastHit{hit->fraction * glm::distance(ray.origin, to), hit->point, hit->normal, hit->collider,
+                              hit->collider->attachedRigidbody()};
+    }
+    return std::nullopt;
 }
 
 Mat4 PhysicsWorld::drawnMatrix(const Transform& transform) const {
@@ -298,6 +342,7 @@ void PhysicsWorld::addObject(Collider& collider) {
                                  moving ? CollisionFilter::Motion::Kinematic : CollisionFilter::Motion::Static,
                                  collider.isTrigger(), layerBit(collider.layer_));
     dynamics_->addCollisionObject(object.get());
+    index_.add(*object, layerBit(collider.layer_));
     collider.object_ = std::move(object);
     standalone_.push_back(&collider);
 }
@@ -307,6 +352,7 @@ void PhysicsWorld::removeObject(Collider& collider) {
     if (CollisionFilter::motionOf(*collider.object_) == CollisionFilter::Motion::Static)
         wakeTouching(*collider.object_);
     dynamics_->removeCollisionObject(collider.object_.get());
+    index_.remove(*collider.object_, CollisionFilter::layersOf(*collider.object_));
     collider.object_.reset();
     std::erase(standalone_, &collider);
 }
@@ -390,13 +436,14 @@ void PhysicsWorld::wakeTouching(const btCollisionObject& object) {
     }
 }
 
-void PhysicsWorld::refilterAll() {
+void PhysicsWorld::refilter(LayerMask layers) {
     for (Rigidbody* body : bodies_) {
-        if (!body->inWorld()) continue;
+        if (!body->inWorld() || !(CollisionFilter::layersOf(*body->body_) & layers)) continue;
         dynamics_->removeRigidBody(body->body_.get());
         dynamics_->addRigidBody(body->body_.get());
     }
     for (Collider* c : standalone_) {
+        if (!(CollisionFilter::layersOf(*c->object_) & layers)) continue;
         dynamics_->removeCollisionObject(c->object_.get());
         dynamics_->addCollisionObject(c->object_.get());
     }

@@ -18,12 +18,14 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/DrawnPose.h"
 #include "engine/core/Module.h"
 #include "engine/math/Types.h"
+#include "engine/physics/LayerIndex.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/RaycastHit.h"
 
@@ -73,6 +75,17 @@ public:
     std::optional<RaycastHit> raycast(const Vec3& origin, const Vec3& direction,
                                       float maxDistance = kMaxCastDistance,
                                       LayerMask layerMask = kAllLayers);
+    struct Ray {
+        Vec3 origin{0.f};
+        Vec3 direction{0.f, 0.f, 1.f};
+        float maxDistance = kMaxCastDistance;
+    };
+    // The first of `rays`, in order, that meets a collider on the masked layers, and its
+    // hit as raycast() gives it. For many short rays a frame against layers that hold few
+    // colliders (up to LayerIndex::kFew each): those are looked at directly, once for the
+    // whole bundle, and boxes are met by an exact test of their own; on layers holding
+    // more, each ray walks the scene as raycast() does.
+    std::optional<RaycastHit> raycastFirst(std::span<const Ray> rays, LayerMask layerMask);
     // The same for a sphere of `radius` metres swept from `origin`; colliders it starts
     // inside are not seen.
     std::optional<RaycastHit> sphereCast(const Vec3& origin, float radius, const Vec3& direction,
@@ -125,8 +138,9 @@ private:
     void reattachBelow(GameObject& object);
     // Wakes the bodies touching a static object that moves or goes away.
     void wakeTouching(const btCollisionObject& object);
-    // Every Bullet object again through the broadphase, after a rule of pairing changed.
-    void refilterAll();
+    // The Bullet objects on `layers` again through the broadphase, after a rule of pairing
+    // between those layers changed.
+    void refilter(LayerMask layers);
 
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
@@ -135,6 +149,8 @@ private:
     std::unique_ptr<CollisionFilter> filter_;  // outlives the world that calls it
     std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
     std::unique_ptr<ContactTracker> contacts_;
+    LayerIndex index_;
+    std::vector<const btCollisionObject*> near_;  // raycastFirst's objects, kept for their room
 
     std::vector<Rigidbody*> bodies_;
     std::unordered_map<const Transform*, Rigidbody*> bodyAt_;

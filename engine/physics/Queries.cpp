@@ -2,6 +2,9 @@
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
@@ -92,7 +95,114 @@ struct PenetrationCallback : btCollisionWorld::ContactResultCallback {
     btVector3 push{0, 0, 0};
 };
 
+// Where the segment from -> to (local to the box) enters a box of half extents `half`:
+// the fraction along it and the face's axis and side. None when it misses, and when it
+// starts inside, as Bullet's ray tests do.
+struct Entry {
+    float fraction;
+    int axis;
+    float side;
+};
+
+std::optional<Entry> enterBox(const btVector3& from, const btVector3& to, const btVector3& half) {
+    const btVector3 d = to - from;
+    float enter = -1e30f, exit = 1e30f;
+    Entry entry{0.f, -1, 0.f};
+    for (int a = 0; a < 3; ++a) {
+        if (std::abs(d[a]) < 1e-12f) {
+            if (from[a] < -half[a] || from[a] > half[a]) return std::nullopt;
+            continue;
+        }
+        const float inv = 1.f / d[a];
+        float near = (-half[a] - from[a]) * inv, far = (half[a] - from[a]) * inv;
+        const float side = d[a] > 0.f ? -1.f : 1.f;
+        if (near > far) std::swap(near, far);
+        if (near > enter) {
+            enter = near;
+            entry.axis = a;
+            entry.side = side;
+        }
+        exit = std::min(exit, far);
+        if (enter > exit) return std::nullopt;
+    }
+    if (entry.axis < 0 || enter < 0.f || enter > 1.f) return std::nullopt;
+    entry.fraction = enter;
+    return entry;
+}
+
+struct Nearest {
+    float fraction = 2.f;
+    btVector3 normal{0, 0, 0};
+    Collider* collider = nullptr;
+    const btCollisionObject* object = nullptr;
+
+    void offer(float f, const btVector3& n, Collider* c, const btCollisionObject& o) {
+        if (f >= fraction) return;
+        fraction = f;
+        normal = n;
+        collider = c;
+        object = &o;
+    }
+};
+
+// One shape of `object`, placed at `place`, standing for `collider`.
+void castAtShape(const btCollisionObject& object, const btCollisionShape& shape, const btTransform& place,
+                 Collider* collider, const btVector3& from, const btVector3& to, Nearest& nearest) {
+    if (shape.getShapeType() == BOX_SHAPE_PROXYTYPE) {
+        const auto& box = static_cast<const btBoxShape&>(shape);
+        const auto entry = enterBox(place.invXform(from), place.invXform(to), box.getHalfExtentsWithMargin());
+        if (!entry) return;
+        btVector3 local(0, 0, 0);
+        local[entry->axis] = entry->side;
+        nearest.offer(entry->fraction, place.getBasis() * local, collider, object);
+        return;
+    }
+    btCollisionWorld::ClosestRayResultCallback callback(from, to);
+    callback.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
+                                    btTransform(btQuaternion::getIdentity(), to), const_cast<btCollisionObject*>(&object),
+                                    &shape, place, callback);
+    if (callback.hasHit()) nearest.offer(callback.m_closestHitFraction, callback.m_hitNormalWorld, collider, object);
+}
+
 }  // namespace
+
+bool boundsTouch(const btCollisionObject& object, const btVector3& lo, const btVector3& hi) {
+    const btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+    return proxy && proxy->m_aabbMin.x() <= hi.x() && proxy->m_aabbMax.x() >= lo.x() &&
+           proxy->m_aabbMin.y() <= hi.y() && proxy->m_aabbMax.y() >= lo.y() && proxy->m_aabbMin.z() <= hi.z() &&
+           proxy->m_aabbMax.z() >= lo.z();
+}
+
+std::optional<QueryHit> castRayAmong(std::span<const btCollisionObject* const> objects, const Vec3& origin,
+                                     const Vec3& end, const QueryFilter& filter) {
+    const btVector3 from = toBt(origin), to = toBt(end);
+    btVector3 lo = from, hi = from;
+    lo.setMin(to);
+    hi.setMax(to);
+    Nearest nearest;
+    for (const btCollisionObject* object : objects) {
+        if (!boundsTouch(*object, lo, hi) || !admits(filter, *object->getBroadphaseHandle())) continue;
+        const btCollisionShape& shape = *object->getCollisionShape();
+        if (shape.getShapeType() != COMPOUND_SHAPE_PROXYTYPE) {
+            if (Collider* collider = admittedPart(filter, *object, nullptr))
+                castAtShape(*object, shape, object->getWorldTransform(), collider, from, to, nearest);
+            continue;
+        }
+        const auto& compound = static_cast<const btCompoundShape&>(shape);
+        for (int i = 0; i < compound.getNumChildShapes(); ++i) {
+            btCollisionWorld::LocalShapeInfo part{i, i};
+            Collider* collider = admittedPart(filter, *object, &part);
+            if (!collider) continue;
+            castAtShape(*object, *compound.getChildShape(i), object->getWorldTransform() * compound.getChildTransform(i),
+                        collider, from, to, nearest);
+        }
+    }
+    if (!nearest.collider) return std::nullopt;
+    const btVector3 point = from.lerp(to, nearest.fraction);
+    return QueryHit{nearest.fraction, toVec3(point), toVec3(nearest.normal.normalized()), nearest.collider,
+                    nearest.object};
+}
 
 std::optional<QueryHit> castRay(const btCollisionWorld& world, const Vec3& from, const Vec3& to,
                                 const QueryFilter& filter) {

@@ -2,6 +2,7 @@
 // Ray and shape casts through Bullet that see only what the caller may see: the masked
 // layers, triggers only when asked, never the ignored object. Internal to physics.
 #include <optional>
+#include <span>
 
 #include <btBulletDynamicsCommon.h>
 
@@ -33,6 +34,12 @@ struct QueryHit {
 
 std::optional<QueryHit> castRay(const btCollisionWorld& world, const Vec3& from, const Vec3& to,
                                 const QueryFilter& filter);
+// The same ray against the given objects only (the caller picked them), boxes tested
+// exactly and other shapes by Bullet's test for that one object.
+std::optional<QueryHit> castRayAmong(std::span<const btCollisionObject* const> objects, const Vec3& from,
+                                     const Vec3& to, const QueryFilter& filter);
+// Whether a broadphase box touches the box from `lo` to `hi`.
+bool boundsTouch(const btCollisionObject& object, const btVector3& lo, const btVector3& hi);
 std::optional<QueryHit> castShape(const btCollisionWorld& world, const btConvexShape& shape,
                                   const Vec3& from, const Vec3& to, const QueryFilter& filter);
 // How far, and which way, `object` must move to leave the collider it sinks deepest

@@ -228,6 +228,7 @@ void Rigidbody::rebuild() {
                              kinematic_ ? CollisionFilter::Motion::Kinematic : CollisionFilter::Motion::Dynamic,
                              layers);
     physics_->dynamics().addRigidBody(body_.get());
+    physics_->index_.add(*body_, layers);
     inWorld_ = true;
     // A body rebuilt where it stands keeps its last steps for interpolation.
     if (!wasInWorld) remember(pose);
@@ -287,6 +288,7 @@ void Rigidbody::detachAll() {
 void Rigidbody::removeFromWorld() {
     if (!inWorld_) return;
     physics_->dynamics().removeRigidBody(body_.get());
+    physics_->index_.remove(*body_, CollisionFilter::layersOf(*body_));
     inWorld_ = false;
 }
 

@@ -45,14 +45,16 @@ void AIVehicle::Sensors() {
     const engine::Vec3 origin = sensorStartPosition->transform().position();
     const engine::Vec3 forward = transform().forward(), up = transform().up(), right = transform().right();
     const engine::Vec3 left22 = engine::angleAxis(22.f, up) * forward, right22 = engine::angleAxis(-22.f, up) * forward;
-    const engine::Vec3 origins[5] = {origin, origin, origin, origin + right * XRay, origin - right * XRay};
-    const engine::Vec3 directions[5] = {forward, left22, right22, forward, forward};
+    const engine::PhysicsWorld::Ray rays[5] = {{origin, forward, length},
+                                               {origin, left22, length},
+                                               {origin, right22, length},
+                                               {origin + right * XRay, forward, length},
+                                               {origin - right * XRay, forward, length}};
     const float dt = world().time().deltaTime();
     const engine::LayerMask own = engine::layerBit(gameObject().layer());
     const engine::LayerMask mask = desvio_ > 0.f ? colliderLayer & ~own : colliderLayer;
     desvio_ = std::max(0.f, desvio_ - dt);
-    std::optional<engine::RaycastHit> hit;
-    for (int i = 0; i < 5 && !hit; ++i) hit = physics_->raycast(origins[i], directions[i], length, mask);
+    const std::optional<engine::RaycastHit> hit = physics_->raycastFirst(rays, mask);
     nextVelocity = hit ? 0 : maxVelocity;
     const int layer = hit && hit->collider ? hit->collider->gameObject().layer() : -1;
     tempoParado = hit && layer != sinalLayer ? tempoParado + dt : 0.f;

@@ -14,27 +14,24 @@ std::vector<engine::Vec3> positionsOf(const std::vector<Point>& points) {
 
 }  // namespace
 
-RouteFinder::RouteFinder(const std::vector<Point>& points)
-    : posicoes_(positionsOf(points)), pontos_(points.size()), grid_(posicoes_) {
+RouteFinder::RouteFinder(const std::vector<Point>& points) : pontos_(points.size()), grid_(positionsOf(points)) {
     primeiro_.reserve(points.size() + 1);
-    pesos_.reserve(points.size());
-    for (const Point& p : points) {
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        pontos_[i].posicao = points[i].position;
+        pontos_[i].peso = points[i].weight;
         primeiro_.push_back(static_cast<int>(destinos_.size()));
-        pesos_.push_back(p.weight);
-        for (int n : p.neighbours)
+        for (int n : points[i].neighbours)
             if (n >= 0 && static_cast<std::size_t>(n) < points.size()) destinos_.push_back(n);
     }
     primeiro_.push_back(static_cast<int>(destinos_.size()));
     heap_.reserve(destinos_.size() + 1);  // one entry per improvement at most
+    std::size_t widest = 1;
+    for (std::size_t i = 0; i + 1 < primeiro_.size(); ++i)
+        widest = std::max(widest, static_cast<std::size_t>(primeiro_[i + 1] - primeiro_[i]));
+    novos_.reserve(widest);
 }
 
-void RouteFinder::push(int i) {
-    Ponto& p = node(i);
-    if (!p.aberto) {
-        p.aberto = true;
-        p.ordem = ordem_++;
-    }
-    const Aberto entry{p.gCost + p.hCost + pesos_[static_cast<std::size_t>(i)], p.ordem, i};
+void RouteFinder::push(const Aberto& entry) {
     std::size_t slot = heap_.size();
     heap_.push_back(entry);
     while (slot > 0) {
@@ -89,38 +86,57 @@ bool RouteFinder::FindRoute(int inicio, int destino, std::vector<int>& rota) {
     Ponto& start = node(inicio);
     touch(start);
     start.gCost = 0;
-    start.hCost = CalcularDistancia(posicao(inicio), alvo);
-    push(inicio);
-    while (!heap_.empty()) {
-        const Aberto top = pop();
-        const int atual = top.ponto;
+    start.fCost = CalcularDistancia(start.posicao, alvo) + start.peso;
+    start.aberto = true;
+    start.ordem = ordem_++;
+    Aberto next{start.fCost, start.ordem, inicio};
+    bool pronto = true;  // `next` was picked beside the heap
+    for (;;) {
+        if (!pronto) {
+            if (heap_.empty()) return false;
+            next = pop();
+        }
+        pronto = false;
+        const int atual = next.ponto;
         Ponto& a = node(atual);
-        if (a.fechado || top.fCost != a.gCost + a.hCost + pesos_[static_cast<std::size_t>(atual)])
-            continue;  // an outdated entry
+        if (a.fechado || next.fCost != a.fCost) continue;  // an outdated entry
         if (atual == destino) {
             RetornarCaminho(destino, rota);
             return true;
         }
         a.aberto = false;
         a.fechado = true;
-        const engine::Vec3 aqui = posicao(atual);
+        novos_.clear();
         const int fim = primeiro_[static_cast<std::size_t>(atual) + 1];
         for (int k = primeiro_[static_cast<std::size_t>(atual)]; k < fim; ++k) {
             const int v = destinos_[static_cast<std::size_t>(k)];
             Ponto& n = node(v);
             touch(n);
             if (n.fechado) continue;
-            const engine::Vec3 ali = posicao(v);
-            const std::int64_t g = a.gCost + CalcularDistancia(aqui, ali);
+            const std::int64_t g = a.gCost + CalcularDistancia(a.posicao, n.posicao);
             if (g < n.gCost) {
                 n.origem = atual;
                 n.gCost = g;
-                n.hCost = CalcularDistancia(ali, alvo);
-                push(v);
+                n.fCost = g + CalcularDistancia(n.posicao, alvo) + n.peso;
+                if (!n.aberto) {
+                    n.aberto = true;
+                    n.ordem = ordem_++;
+                }
+                novos_.push_back({n.fCost, n.ordem, v});
             }
         }
+        if (novos_.empty()) continue;
+        std::size_t best = 0;
+        for (std::size_t i = 1; i < novos_.size(); ++i)
+            if (earlier(novos_[i], novos_[best])) best = i;
+        // Ahead of the heap's top it is ahead of every entry still open there.
+        if (heap_.empty() || earlier(novos_[best], heap_.front())) {
+            next = novos_[best];
+            pronto = true;
+        }
+        for (std::size_t i = 0; i < novos_.size(); ++i)
+            if (!pronto || i != best) push(novos_[i]);
     }
-    return false;
 }
 
 void RouteFinder::RetornarCaminho(int destino, std::vector<int>& rota) const {

@@ -7,10 +7,13 @@
 // a heap keyed on (f-cost, order first added), which picks the same node; four children
 // a parent keeps it shallow and each family in one cache line. A node
 // whose cost falls is pushed again with its lower key and the old entry is dropped when
-// it surfaces, so the heap's comparisons never leave the heap's own array. Membership
-// lives on the nodes, stamped with the search's number so nothing has to be reset. All
-// memory is taken when the network is built: a search allocates nothing as long as the
-// caller's route has room for every point.
+// it surfaces, so the heap's comparisons never leave the heap's own array. The
+// squared-distance estimate makes the search nearly greedy: most often the best node
+// just opened is the next to expand, so the nodes one expansion opens wait beside the
+// heap, and the best of them is expanded at once when it beats the heap's top; only the
+// others go into the heap. Membership lives on the nodes, stamped with the search's
+// number so nothing has to be reset. All memory is taken when the network is built: a
+// search allocates nothing as long as the caller's route has room for every point.
 #include <cstdint>
 #include <vector>
 
@@ -26,8 +29,8 @@ public:
     RouteFinder(const RouteFinder&) = delete;
     RouteFinder& operator=(const RouteFinder&) = delete;
 
-    std::size_t size() const { return posicoes_.size(); }
-    const engine::Vec3& posicao(int i) const { return posicoes_[static_cast<std::size_t>(i)]; }
+    std::size_t size() const { return pontos_.size(); }
+    const engine::Vec3& posicao(int i) const { return pontos_[static_cast<std::size_t>(i)].posicao; }
     // The node as the last search left it.
     const Ponto& ponto(int i) const { return pontos_[static_cast<std::size_t>(i)]; }
 
@@ -55,19 +58,18 @@ private:
         return a.fCost < b.fCost || (a.fCost == b.fCost && a.ordem < b.ordem);
     }
     Ponto& node(int i) { return pontos_[static_cast<std::size_t>(i)]; }
-    void push(int i);
+    void push(const Aberto& entry);
     Aberto pop();
     void RetornarCaminho(int destino, std::vector<int>& rota) const;
 
     // The network: node i's neighbours (edges are directed) are
     // destinos_[primeiro_[i] .. primeiro_[i + 1]).
-    std::vector<engine::Vec3> posicoes_;
-    std::vector<int> pesos_;  // orders the open list only; never carried along a path
     std::vector<int> primeiro_;
     std::vector<int> destinos_;
     std::vector<Ponto> pontos_;
     PointGrid grid_;
     std::vector<Aberto> heap_;   // the open list, with outdated entries of nodes whose cost fell
+    std::vector<Aberto> novos_;  // the entries the last expansion made, not in the heap yet
     std::uint32_t busca_ = 0;
     std::uint32_t ordem_ = 0;
 };

@@ -1,6 +1,6 @@
 #include "tests/content/Fretes/TrailerScene.h"
 
-#include <gtest/gtest.h>
+#include <stdexcept>
 
 #include "engine/physics/BoxCollider.h"
 #include "game/Trucks/Carretas/TrailerAttachPoint.h"
@@ -9,11 +9,11 @@ namespace content {
 
 TrailerScene::TrailerScene(int idCarga, float gap) {
     std::string error;
+    // Thrown, not asserted: the benchmarks build this scene too, without the test library.
     trucks = TruckCatalogue::load(TruckCatalogue::defaultFolder(), error);
-    EXPECT_TRUE(trucks) << error;
+    if (!trucks) throw std::runtime_error(error);
     fretes = FreightCatalogue::load(FreightCatalogue::defaultFile(), error);
-    EXPECT_TRUE(fretes) << error;
-    if (!trucks || !fretes) return;
+    if (!fretes) throw std::runtime_error(error);
     // Tiles: wheel rays against one box kilometres long miss now and then.
     for (int x = -4; x <= 4; ++x)
         for (int z = -4; z < 40; ++z) {

@@ -24,6 +24,7 @@ constexpr float kCaptionLeft = -880.f;  // where the row captions start, from th
 constexpr float kButtonsLeft = -360.f;  // the left edge of each row's first button
 
 struct Row {
+    const char* name;  // of its objects: the caption, and the buttons with their index after it
     const char* caption;
     std::vector<std::string> choices;
 };
@@ -32,14 +33,14 @@ struct Row {
 game::Quality::Buttons row(engine::Transform& panel, int index, const Row& r,
                            void (game::Quality::*choose)(int), game::Quality& quality) {
     const float y = kTopRow - kRowStep * static_cast<float>(index);
-    ui::label(panel, std::string("Rotulo ") + r.caption,
+    ui::label(panel, std::string("Rotulo") + r.name,
               {engine::Vec2(0.5f), engine::Vec2(0.5f), {kCaptionLeft, y}, {500.f, 120.f}, {0.f, 0.5f}}, r.caption, 46.f,
               engine::TextAnchor::MiddleLeft);
     game::Quality::Buttons buttons;
     for (std::size_t i = 0; i < r.choices.size(); ++i) {
         const float x = kButtonsLeft + kButtonWidth * 0.5f + static_cast<float>(i) * (kButtonWidth + kButtonGap);
         const int choice = static_cast<int>(i);
-        buttons.emplace_back(&ui::button(panel, std::string(r.caption) + " " + r.choices[i],
+        buttons.emplace_back(&ui::button(panel, r.name + std::to_string(i),
                                          ui::at({0.5f, 0.5f}, {x, y}, {kButtonWidth, ui::kTouchTarget}), r.choices[i],
                                          quality.unactive, [&quality, choose, choice] { (quality.*choose)(choice); }));
     }
@@ -67,24 +68,30 @@ engine::GameObject& buildQualityPanel(engine::Transform& canvas) {
     holder.setActive(false);
     auto& quality = holder.addComponent<game::Quality>();
 
-    engine::UiImage& back = ui::image(canvas, "Graficos", ui::fill(), {0.04f, 0.05f, 0.07f, 0.94f});
+    // Opaque: the settings it opens from would read through.
+    engine::UiImage& back = ui::image(canvas, "Graficos", ui::fill(), {0.04f, 0.05f, 0.07f, 1.f});
     engine::GameObject& panel = back.gameObject();
     engine::Transform& p = panel.transform();
     ui::label(p, "Titulo", ui::at({0.5f, 1.f}, {0.f, -80.f}, {1000.f, 110.f}), "Gráficos", 80.f);
-    ui::button(p, "Voltar", ui::at({1.f, 1.f}, {-190.f, -80.f}, {300.f, ui::kTouchTarget}), "Voltar",
-               ui::palette::amber, [&panel] { panel.setActive(false); });
+    // In the last row's free place, bottom right, where the settings have theirs.
+    const engine::Vec2 lastPlace{kButtonsLeft + kButtonWidth * 3.5f + kButtonGap * 3.f, kTopRow - kRowStep * 5.f};
+    ui::button(p, "FecharGraficos", ui::at({0.5f, 0.5f}, lastPlace, {kButtonWidth, ui::kTouchTarget}),
+               "Voltar", ui::palette::amber, [&panel] { panel.setActive(false); });
 
     std::vector<std::string> presets;
     for (const engine::QualityLevel& level : settings.levels()) presets.push_back(level.name);
-    quality.btns_quality = row(p, 0, {"Qualidade", presets}, &game::Quality::btn_Quality, quality);
+    quality.btns_quality = row(p, 0, {"Qualidade", "Qualidade", presets}, &game::Quality::btn_Quality, quality);
     // The captions of the resolutions are the sizes, written when the panel is created.
-    quality.btns_resolucao = row(p, 1, {"Resolução", {"", "", "", ""}}, &game::Quality::btn_Resolucao, quality);
-    quality.btns_shadow = row(p, 2, {"Sombras", {"Sem", "Simples", "Suaves"}}, &game::Quality::btn_Sombra, quality);
-    quality.btns_antialiasing =
-        row(p, 3, {"Antisserrilhado", {"Sem", "2x", "4x", "8x"}}, &game::Quality::btn_Antialiasing, quality);
-    quality.btns_anisotropic = row(p, 4, {"Filtro anisotrópico", {"Sem", "Ligado", "Forçado"}},
+    quality.btns_resolucao =
+        row(p, 1, {"Resolucao", "Resolução", {"", "", "", ""}}, &game::Quality::btn_Resolucao, quality);
+    quality.btns_shadow =
+        row(p, 2, {"Sombras", "Sombras", {"Sem", "Simples", "Suaves"}}, &game::Quality::btn_Sombra, quality);
+    quality.btns_antialiasing = row(p, 3, {"Antisserrilhado", "Antisserrilhado", {"Sem", "2x", "4x", "8x"}},
+                                    &game::Quality::btn_Antialiasing, quality);
+    quality.btns_anisotropic = row(p, 4, {"Anisotropico", "Filtro anisotrópico", {"Sem", "Ligado", "Forçado"}},
                                    &game::Quality::btn_AntrostopicFilter, quality);
-    quality.btns_frameRate = row(p, 5, {"Quadros por segundo", {"30", "60"}}, &game::Quality::btn_FrameRate, quality);
+    quality.btns_frameRate =
+        row(p, 5, {"Quadros", "Quadros por segundo", {"30", "60"}}, &game::Quality::btn_FrameRate, quality);
     panel.setActive(false);
     holder.setActive(true);
     return panel;

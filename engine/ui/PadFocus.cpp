@@ -39,16 +39,18 @@ std::vector<PadFocus::Candidate> PadFocus::candidates(bool& driving) const {
 }
 
 Vec2 PadFocus::direction() const {
-    const Vec2 pad{static_cast<float>(held(input_, PadButton::DpadRight)) - static_cast<float>(held(input_, PadButton::DpadLeft)),
-                   static_cast<float>(held(input_, PadButton::DpadUp)) - static_cast<float>(held(input_, PadButton::DpadDown))};
-    Vec2 way = pad;
+    auto axis = [&](PadButton minus, PadButton plus) {
+        return static_cast<float>(held(input_, plus)) - static_cast<float>(held(input_, minus));
+    };
+    Vec2 way{axis(PadButton::DpadLeft, PadButton::DpadRight), axis(PadButton::DpadDown, PadButton::DpadUp)};
     if (way == Vec2(0.f)) {
         const Vec2 stick{input_.padAxis(PadAxis::LeftX), input_.padAxis(PadAxis::LeftY)};
         if (glm::length(stick) < kStickThreshold) return Vec2(0.f);
         way = stick;
     }
     // One way at a time: the one pushed furthest.
-    return std::abs(way.x) >= std::abs(way.y) ? Vec2(way.x > 0.f ? 1.f : -1.f, 0.f) : Vec2(0.f, way.y > 0.f ? 1.f : -1.f);
+    if (std::abs(way.x) >= std::abs(way.y)) return {way.x > 0.f ? 1.f : -1.f, 0.f};
+    return {0.f, way.y > 0.f ? 1.f : -1.f};
 }
 
 void PadFocus::letGo() {
@@ -64,9 +66,10 @@ void PadFocus::move(const std::vector<Candidate>& in, Vec2 way) {
     if (!from) {
         // The first in reading order: the topmost row, then the leftmost in it.
         const Candidate* first = &in.front();
-        for (const Candidate& c : in)
-            if (c.centre.y > first->centre.y + 1.f || (std::abs(c.centre.y - first->centre.y) <= 1.f && c.centre.x < first->centre.x))
-                first = &c;
+        for (const Candidate& c : in) {
+            const bool sameRow = std::abs(c.centre.y - first->centre.y) <= 1.f;
+            if ((!sameRow && c.centre.y > first->centre.y) || (sameRow && c.centre.x < first->centre.x)) first = &c;
+        }
         focus_ = first->widget;
         return;
     }

@@ -177,7 +177,8 @@ void Teclado::pedal() {
     if (!key && trigger <= 0.f) return hold(pedal_, false, pedal_.at);
     // The finger lands just inside the far end, then slides past it so the value is the
     // slider's top exactly; a trigger holds it as far along as the trigger is pulled.
-    const float along = key ? (pedal_.down ? 1.5f : 0.98f) : (pedal_.down && trigger >= 1.f ? 1.5f : std::min(trigger, 0.98f));
+    const bool top = key || trigger >= 1.f;
+    const float along = top ? (pedal_.down ? 1.5f : 0.98f) : std::min(trigger, 0.98f);
     const auto at = alongSlider(*slider, along);
     hold(pedal_, at.has_value(), at.value_or(pedal_.at));
 }

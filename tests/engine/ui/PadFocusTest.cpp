@@ -99,7 +99,8 @@ TEST_F(PadFocusTest, HeldTheWayRepeatsAfterADelayThenSteadily) {
     for (int i = 0; i < 3; ++i) buttons[static_cast<std::size_t>(i)]->gameObject().setActive(false);
     // A row of eight to walk along.
     std::vector<engine::Button*> row;
-    for (int i = 0; i < 8; ++i) row.push_back(&widget<engine::Button>("R" + std::to_string(i), {150.f + 200.f * i, 900.f}, {150.f, 100.f}));
+    for (int i = 0; i < 8; ++i)
+        row.push_back(&widget<engine::Button>("R" + std::to_string(i), {150.f + 200.f * i, 900.f}, {150.f, 100.f}));
     tap(PadButton::A);
     ASSERT_EQ(ui.padFocused(), row[0]);
     auto at = [&] {

@@ -15,6 +15,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Image.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Window.h"
 #include "engine/script/ScriptRunner.h"
@@ -165,6 +166,18 @@ TEST_F(UiWindowTest, AFieldClickedInTheWindowTakesTypingAndEndsItsEditOnReturn) 
     EXPECT_EQ(field.text(), "pele ção");
     EXPECT_EQ(ended, std::vector<std::string>{"pele ção"});
     EXPECT_FALSE(field.focused());
+}
+
+// The 3D view drawn at an eighth of the window each way is scaled up blurred; the
+// interface is drawn afterwards at the window's own size, so its edges stay sharp.
+TEST_F(UiWindowTest, ALowRenderingResolutionLeavesTheInterfaceSharp) {
+    world.module<engine::Renderer>().quality().setResolution(kWidth / 8, kHeight / 8);
+    element("Branco", {960.f, 540.f}, {303.f, 153.f}).addComponent<engine::UiImage>().color = engine::Color::white();
+    frame();
+    const engine::Image image = frame();
+    auto grey = [](Rgb c) { return c.r > 40 && c.r < 200; };
+    EXPECT_EQ(count(image, 250, 140, 390, 220, grey), 0) << "no blended edge round the white box";
+    EXPECT_GT(count(image, 250, 140, 390, 220, white), 4000);
 }
 
 TEST_F(UiWindowTest, AMouseClickInTheWindowReachesTheButtonUnderIt) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <future>
 #include <vector>
@@ -241,6 +242,8 @@ const std::shared_future<Textures>& painting() {
 const std::shared_ptr<engine::Texture>& texture(Surface surface) {
     return painting().get()[static_cast<std::size_t>(surface)];
 }
+
+bool texturesReady() { return painting().wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
 
 float tileMetres(Surface surface) { return kRecipes[static_cast<std::size_t>(surface)].metres; }
 

@@ -27,6 +27,8 @@ enum class Surface {
 inline constexpr int kSurfaceCount = static_cast<int>(Surface::Tread) + 1;
 
 const std::shared_ptr<engine::Texture>& texture(Surface surface);
+// Whether texture() would return at once: for a scene that shows before they are painted.
+bool texturesReady();
 float tileMetres(Surface surface);
 void prepareTextures();
 

@@ -10,7 +10,7 @@
 namespace content {
 namespace {
 
-constexpr int kSize = 256;
+constexpr int kSize = 128;  // shown at 110 reference pixels
 
 // Coverage of each pixel by `inside` (u, v from -1 to 1 across), sampled 4x4.
 std::shared_ptr<engine::Texture> draw(const char* name, const std::function<bool(float, float)>& inside) {

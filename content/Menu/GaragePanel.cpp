@@ -18,7 +18,7 @@ using ui::at;
 constexpr engine::Color kSeta{0.14f, 0.17f, 0.22f, 0.9f};
 
 engine::Button& arrow(engine::Transform& parent, const char* name, float side, ui::Icon icon, std::function<void()> go) {
-    engine::Button& button = ui::button(parent, name, at({side < 0 ? 0.f : 1.f, 0.55f}, {-side * 140.f, 0}, {170, 170}), "",
+    engine::Button& button = ui::button(parent, name, at({side < 0 ? 0.f : 1.f, 0.5f}, {-side * 140.f, 0}, {170, 170}), "",
                                         kSeta, std::move(go));
     ui::icon(*button.getComponent<engine::UiImage>(), ui::iconSprite(icon), true);
     return button;
@@ -36,12 +36,12 @@ engine::GameObject& buildGaragePanel(const Loja::Contexto& loja) {
     arrow(r, "Anterior", -1.f, ui::Icon::Left, [&garage] { garage.TrocarVeiculo(-1); });
     arrow(r, "Proximo", 1.f, ui::Icon::Right, [&garage] { garage.TrocarVeiculo(1); });
 
-    engine::UiImage& box = ui::image(r, "Ficha", at({0.5f, 0.f}, {0, 165}, {1180, 290}), ui::palette::panel);
+    engine::UiImage& box = ui::image(r, "Ficha", at({0.5f, 0.f}, {0, 130}, {1180, 230}), ui::palette::panel);
     ui::roundFace(box, 40.f);
     engine::Transform& b = box.transform();
-    garage.price = &ui::label(b, "Preco", at({0.f, 1.f}, {250, -70}, {440, 90}), "", 64.f);
-    ui::label(b, "TextoCapacidade", at({0.f, 0.f}, {250, 120}, {440, 50}), "Capacidade", 36.f);
-    engine::GameObject& bar = ui::element(b, "Capacidade", at({0.f, 0.f}, {250, 60}, {420, 36}));
+    garage.price = &ui::label(b, "Preco", at({0.f, 1.f}, {250, -55}, {440, 80}), "", 60.f);
+    ui::label(b, "TextoCapacidade", at({0.f, 0.f}, {250, 100}, {440, 50}), "Capacidade", 34.f);
+    engine::GameObject& bar = ui::element(b, "Capacidade", at({0.f, 0.f}, {250, 50}, {420, 36}));
     engine::UiImage& track = ui::image(bar.transform(), "Trilho", ui::fill(), {0.30f, 0.33f, 0.38f, 1.f});
     track.sprite = ui::roundedSprite();
     track.sliceBorder = 18.f;
@@ -57,8 +57,9 @@ engine::GameObject& buildGaragePanel(const Loja::Contexto& loja) {
     garage.Capacidade = &capacity;
     garage.CapacidadeFill = &fill;
 
-    engine::Button& action = ui::button(b, "AcaoLoja", at({1.f, 0.5f}, {-300, 0}, {500, 170}), "", ui::palette::green,
+    engine::Button& action = ui::button(b, "AcaoLoja", at({1.f, 0.5f}, {-300, 0}, {500, 160}), "", ui::palette::green,
                                         [&garage] { garage.AcaoLoja(); });
+    action.disabledColor = {0.4f, 0.4f, 0.4f, 0.85f};  // plainly out of reach: the money does not cover it
     garage.actionShop = &action;
     for (engine::Transform* child : action.transform().children())
         if (auto* caption = child->gameObject().getComponent<engine::Label>()) garage.actionText = caption;

@@ -62,6 +62,7 @@ game::Menu& buildMainMenu(engine::World& world, const TruckCatalogue& catalogue)
     menu.players = motoristas();
     menu.instantiateTruck = room.stand;
     menu.instantiatePlayer = room.motorista;
+    room.vestirQuandoPronto(menu);
 
     engine::Transform& canvas = ui::canvas(world, "Canvas").transform();
     moneyBox(canvas, menu);

@@ -1,10 +1,12 @@
 #include "content/Menu/Showroom.h"
 
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "content/Art/Daylight.h"
 #include "content/Data/Layers.h"
-#include "content/Map/MapMaterials.h"
+#include "content/Art/Textures.h"
 #include "content/Map/MeshBuilder.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/World.h"
@@ -12,6 +14,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "game/Cameras/CamInternaOficina.h"
@@ -98,16 +101,33 @@ void trees(MeshBuilder& b) {
     }
 }
 
-engine::GameObject& yardObject(engine::World& world) {
+// The yard's surfaces, each in a plain colour until its picture is painted (the menu
+// shows before the pictures are done); tinted surfaces take their colour from the mesh.
+struct Superficie {
+    const char* nome;
+    std::optional<art::Surface> surface;
+    engine::Color semFoto;  // the colour while there is no picture yet
+};
+constexpr Superficie kSuperficies[kRuns] = {
+    {"terra", art::Surface::Grass, {0.8f, 0.8f, 0.8f, 1.f}},
+    {"patio", art::Surface::Concrete, {0.7f, 0.7f, 0.68f, 1.f}},
+    {"faixa", art::Surface::LanePaint, {0.95f, 0.95f, 0.95f, 1.f}},
+    {"tijolo", art::Surface::Brick, {0.75f, 0.5f, 0.42f, 1.f}},
+    {"metal", std::nullopt, {0.70f, 0.72f, 0.74f, 1.f}},
+    {"telhado", std::nullopt, {0.70f, 0.72f, 0.74f, 1.f}},
+    {"tronco", art::Surface::Bark, {0.8f, 0.8f, 0.8f, 1.f}},
+    {"folhas", art::Surface::Leaves, {0.8f, 0.8f, 0.8f, 1.f}},
+};
+
+engine::GameObject& yardObject(engine::World& world, std::vector<std::shared_ptr<engine::Material>>& materials) {
     MeshBuilder b(kRuns);
     yard(b);
     warehouse(b);
     fence(b);
     trees(b);
-    const MapMaterials& m = mapMaterials();
+    for (const Superficie& s : kSuperficies) materials.push_back(std::make_shared<engine::Material>(s.nome, s.semFoto));
     engine::GameObject& object = world.createObject("Patio");
-    object.addComponent<engine::MeshRenderer>(b.finish("patio")).setMaterials(
-        {m.terreno, m.concreto, m.faixaBranca, m.tijolo, m.metal, m.metal, m.tronco, m.folhas});
+    object.addComponent<engine::MeshRenderer>(b.finish("patio")).setMaterials(materials);
     // What the truck's wheels stand on.
     engine::GameObject& floor = world.createObject("Piso", &object.transform());
     floor.transform().setLocalPosition({0.f, -0.5f, 0.f});
@@ -123,13 +143,14 @@ Showroom buildShowroom(engine::World& world) {
     engine::GameObject& sun = world.createObject("Sol");
     sun.transform().setRotation(engine::euler(48.f, 150.f, 0.f));  // over the camera's shoulder in the front view
     art::lightTheDay(world.module<engine::Renderer>(), sun.addComponent<engine::Light>());
-    yardObject(world);
+    yardObject(world, room.materiais);
 
     engine::GameObject& stand = world.createObject("PalcoCaminhao");
     room.stand = &stand;
-    // What the cameras look at: the middle of a truck 2 m up, the origin being its cab.
+    // What the cameras look at: the middle of a truck (the origin is its cab), low enough
+    // that the truck stands above the panels at the bottom of the screen.
     engine::GameObject& focus = world.createObject("FocoCaminhao", &stand.transform());
-    focus.transform().setLocalPosition({0.f, 1.9f, -2.6f});
+    focus.transform().setLocalPosition({0.f, 1.2f, -2.6f});
     engine::GameObject& driver = world.createObject("LugarMotorista");
     driver.transform().setPosition({-2.6f, 0.f, 2.2f});
     driver.transform().setRotation(engine::euler(0.f, 150.f, 0.f));
@@ -142,8 +163,8 @@ Showroom buildShowroom(engine::World& world) {
     orbit.addComponent<engine::AudioListener>();
     auto& camExt = orbit.addComponent<game::CameraAlt>();
     camExt.car = &focus;
-    camExt.distance = 12.f;
-    camExt.lerpDistance = 12.f;
+    camExt.distance = 13.f;
+    camExt.lerpDistance = 13.f;
     camExt.minZoom = 8.f;
     camExt.maxZoom = 20.f;
     camExt.minFov = 35.f;
@@ -175,6 +196,18 @@ Showroom buildShowroom(engine::World& world) {
     cab.setActive(false);
     room.camInterna = &cab;
     return room;
+}
+
+void Showroom::vestirQuandoPronto(engine::Component& dono) const {
+    dono.invokeRepeating("VestirPatio", 0.f, 0.05f, [&dono, materiais = materiais] {
+        if (!art::texturesReady()) return;
+        for (std::size_t i = 0; i < materiais.size() && i < kRuns; ++i)
+            if (kSuperficies[i].surface) {
+                materiais[i]->setMainTexture(art::texture(*kSuperficies[i].surface));
+                materiais[i]->setColor(engine::Color::white());
+            }
+        dono.cancelInvoke("VestirPatio");
+    });
 }
 
 }  // namespace content

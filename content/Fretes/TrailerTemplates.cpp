@@ -40,7 +40,7 @@ constexpr float kTarget = 0.5f;        // the spring's rest point, as a share of
 constexpr float kSag = 0.15f;          // m the load presses the spring past its rest
 constexpr float kDamping = 0.6f;       // share of critical damping
 constexpr float kComZ = -5.0f;         // m: the load's middle, a little ahead of halfway to the axles
-constexpr float kComY = 0.4f;          // m above the kingpin
+constexpr float kComY = 0.8f;          // m above the kingpin, loaded: 2.25 m above the road
 constexpr float kLegsZ = -3.2f;        // m, behind the tractor's rear end once coupled
 constexpr float kPitchLimit = 15.f;    // degrees each way, nose up or down against the tractor
 

@@ -38,6 +38,7 @@ LandStyle readStyle(JsonReader& node) {
     style.terra = colour(node, "terra");
     style.colinas = node.number("colinas", 0.f, 80.f);
     style.arvore = node.choice("arvore", {"copa", "pinheiro", "palmeira", "cerrado"});
+    style.ambiente = node.choice("ambiente", {"serra", "morros", "cerrado", "lavoura", "litoral"});
     style.paredes = colours(node, "paredes");
     style.telhados = colours(node, "telhados");
     style.andares = node.integer("andares", 1, 12);

@@ -63,6 +63,8 @@ struct LandStyle {
     engine::Color grama, terra;       // the land's two colours
     float colinas = 10.f;             // m, height of the hills
     int arvore = 0;                   // kind of tree: 0 broad crown, 1 pine, 2 palm, 3 twisted shrub
+    // What the countryside sounds like: 0 pine highlands, 1 red hills, 2 cerrado, 3 farmland, 4 coast.
+    int ambiente = 0;
     std::vector<engine::Color> paredes, telhados;
     int andares = 2;                  // most floors of a town building
 };

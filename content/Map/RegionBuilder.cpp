@@ -10,9 +10,12 @@
 #include "content/Map/Scenery.h"
 #include "content/Map/Terrain.h"
 #include "content/Map/Town.h"
+#include "content/Sounds/SoundBank.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "game/Fretes/ForaDoMapa.h"
 #include "game/GPS/GPSOffset.h"
+#include "game/Manager/SomAmbiente.h"
 
 namespace content {
 
@@ -57,6 +60,26 @@ void exitSigns(engine::World& world, engine::Transform& parent, const RoadNetwor
     }
 }
 
+// The countryside's loop and, near the town blocks, the murmur, heard wherever the player is.
+void ambience(engine::World& world, engine::Transform& parent, const RegionData& data) {
+    static constexpr std::string_view kCountryside[] = {sound::AmbienceHighlands, sound::AmbienceHills,
+                                                        sound::AmbienceCerrado, sound::AmbienceFarmland,
+                                                        sound::AmbienceCoast};
+    engine::GameObject& object = world.createObject("Ambiente", &parent);
+    auto layer = [&](const char* name, std::string_view clip) {
+        auto& source = world.createObject(name, &object.transform()).addComponent<engine::AudioSource>();
+        source.setClip(sounds().get(clip));
+        return &source;
+    };
+    auto& som = object.addComponent<game::SomAmbiente>();
+    som.SomCampo = layer("Campo", kCountryside[static_cast<std::size_t>(data.estilo.ambiente)]);
+    som.SomCidade = layer("Cidade", sound::AmbienceTown);
+    const engine::Vec2 offset{data.posicao.x, data.posicao.z};
+    som.regiao = {data.minimo + offset, data.maximo + offset};
+    for (const BlockData& q : data.quadras)
+        som.quadras.push_back({q.centro - q.tamanho / 2.f + offset, q.centro + q.tamanho / 2.f + offset});
+}
+
 }  // namespace
 
 void buildRegion(engine::World& world, const RoadNetwork& map, int region, const std::vector<std::string>& cities) {
@@ -70,6 +93,8 @@ void buildRegion(engine::World& world, const RoadNetwork& map, int region, const
     engine::GameObject& marker = world.createObject("GPSOffset", &root.transform());
     marker.transform().setLocalPosition(data.posicao);
     marker.addComponent<game::GPSOffset>().AISystem = &traffic;
+
+    ambience(world, root.transform(), data);
 
     auto& guard = root.addComponent<game::ForaDoMapa>();
     const auto& points = map.roadPoints();

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "content/Sounds/AmbienceSounds.h"
 #include "content/Sounds/EngineSounds.h"
 #include "content/Sounds/PlayerSounds.h"
 #include "content/Sounds/RoadSounds.h"
@@ -52,6 +53,12 @@ SoundBank synthesiseSounds() {
     add(sound::Footstep2, synth::footstep(2));
     add(sound::Footstep3, synth::footstep(3));
     add(sound::Land, synth::land());
+    add(sound::AmbienceHighlands, synth::highlands());
+    add(sound::AmbienceHills, synth::hills());
+    add(sound::AmbienceCerrado, synth::cerrado());
+    add(sound::AmbienceFarmland, synth::farmland());
+    add(sound::AmbienceCoast, synth::coast());
+    add(sound::AmbienceTown, synth::townMurmur());
     return bank;
 }
 

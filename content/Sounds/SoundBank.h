@@ -31,6 +31,13 @@ inline constexpr std::string_view Footstep1 = "Footstep1";
 inline constexpr std::string_view Footstep2 = "Footstep2";
 inline constexpr std::string_view Footstep3 = "Footstep3";
 inline constexpr std::string_view Land = "Land";
+// Each region's countryside and the town murmur, all loops.
+inline constexpr std::string_view AmbienceHighlands = "AmbienceHighlands";
+inline constexpr std::string_view AmbienceHills = "AmbienceHills";
+inline constexpr std::string_view AmbienceCerrado = "AmbienceCerrado";
+inline constexpr std::string_view AmbienceFarmland = "AmbienceFarmland";
+inline constexpr std::string_view AmbienceCoast = "AmbienceCoast";
+inline constexpr std::string_view AmbienceTown = "AmbienceTown";
 }  // namespace sound
 
 // Clips by name.

@@ -29,6 +29,9 @@ const Expected kSounds[] = {
     {sound::MoneyOut, 0.2, 1.0, false},      {sound::Footstep1, 0.05, 0.4, false},
     {sound::Footstep2, 0.05, 0.4, false},    {sound::Footstep3, 0.05, 0.4, false},
     {sound::Land, 0.1, 0.6, false},
+    {sound::AmbienceHighlands, 6.0, 13.0, true}, {sound::AmbienceHills, 6.0, 13.0, true},
+    {sound::AmbienceCerrado, 6.0, 13.0, true},   {sound::AmbienceFarmland, 6.0, 13.0, true},
+    {sound::AmbienceCoast, 6.0, 13.0, true},     {sound::AmbienceTown, 6.0, 13.0, true},
 };
 
 float level(std::int16_t s) { return static_cast<float>(s) / 32767.f; }

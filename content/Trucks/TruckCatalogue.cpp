@@ -142,6 +142,8 @@ void TruckCatalogue::readTruck(JsonReader& file, int expectedId) {
     setup.raioRoda = file.number("raioRoda", 0.2f, 1.2f);
     setup.bitola = file.number("bitola", 1.f, 3.f);
     setup.alturaCentroDeMassa = file.number("alturaCentroDeMassa", 0.3f, 4.f);
+    if (file.has("alturaCentroDeMassaVazio"))
+        setup.alturaCentroDeMassaVazio = file.number("alturaCentroDeMassaVazio", 0.3f, setup.alturaCentroDeMassa);
     setup.hasExtraWheels = file.flag("hasExtraWheels");
     int steered = 0, secondSteered = 0, driven = 0;
     file.array("eixos", kAxles, [&](JsonReader& axle, std::size_t) {

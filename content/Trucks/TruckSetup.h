@@ -27,6 +27,7 @@ struct TruckSetup {
     float raioRoda = 0.f;              // m
     float bitola = 0.f;                // m between the wheel centres of an axle
     float alturaCentroDeMassa = 0.f;   // m above the ground, loaded
+    float alturaCentroDeMassaVazio = 0.f;  // m above the ground, empty; 0 = as loaded (no load of its own)
     bool hasExtraWheels = false;       // an extra axle: trailers number theirs from 3
     std::vector<EixoSetup> eixos;       // in the order of the model's axle list
     engine::Color corSkin;             // default skin: base colour

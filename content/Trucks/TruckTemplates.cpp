@@ -162,7 +162,8 @@ GameObject& buildTruck(World& world, const game::TruckDatabase& db, const TruckS
     for (const EixoSetup& e : setup.eixos) meanZ += e.z / static_cast<float>(setup.eixos.size());
     GameObject& com = world.createObject("COM", &root.transform());
     com.transform().setLocalPosition({0, setup.alturaCentroDeMassa, meanZ});
-    com.addComponent<game::COM>();
+    auto& centro = com.addComponent<game::COM>();
+    if (setup.alturaCentroDeMassaVazio > 0.f) centro.vazio = Vec3{0, setup.alturaCentroDeMassaVazio, meanZ};
 
     auto& truck = root.addComponent<game::CaminhaoMove>();
     for (std::size_t i = 0; i < setup.eixos.size(); ++i) {

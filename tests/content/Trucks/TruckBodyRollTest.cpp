@@ -1,7 +1,8 @@
-// Every truck's body on its springs, as authored: it leans out of a steady quarter-g
-// turn by a few degrees, dips its nose under the brake, and a sudden full lock at a
-// shown 62 km/h keeps it on its wheels while one at 70 turns a loaded truck over. The
-// tractor (4) carries no load of its own and stays up; its trailer is what tips it.
+// Every truck's body on its springs, as authored: loaded (with a job), it leans out of a
+// steady quarter-g turn by a few degrees, dips its nose under the brake, and a sudden
+// full lock at a shown 62 km/h keeps it on its wheels while one at 70 turns it over.
+// Empty, its centre of mass sits lower: it leans less and takes the lock at 70 upright.
+// The tractor (4) carries no load of its own and stays up; its trailer is what tips it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -38,6 +39,7 @@ protected:
         move = root->getComponent<game::CaminhaoMove>();
         body = root->getComponent<engine::Rigidbody>();
         move->Combustivel = 100.f;
+        move->Destino = 1;  // loaded
         run(2.f);
         move->EngineOn = true;
         move->MarchaAtual = game::Marchas::Frente;
@@ -55,6 +57,29 @@ protected:
     // Degrees the body leans to its left (its right side up).
     float leanLeft() const { return glm::degrees(std::asin(std::clamp(root->transform().right().y, -1.f, 1.f))); }
     float noseUp() const { return glm::degrees(std::asin(std::clamp(root->transform().forward().y, -1.f, 1.f))); }
+    // The lean, degrees, holding a shown 60 and steering right for a quarter g.
+    float quarterGLean() {
+        body->setVelocity(root->transform().forward() * 15.f);
+        float lean = 0.f, sideways = 0.f;
+        int samples = 0;
+        for (float t = 0; t < 12.f; t += kFrame) {
+            move->ComandosMoveY = std::clamp((60.f - move->Velocity) * 0.3f, 0.f, 1.f);
+            const float a = glm::length(body->velocity()) * body->angularVelocity().y;
+            move->ComandosMoveX = std::clamp(move->ComandosMoveX + (0.25f * kGravity - a) * 0.01f, -1.f, 1.f);
+            world.frame(kFrame);
+            if (t > 8.f) {
+                lean += leanLeft();
+                sideways += a;
+                ++samples;
+            }
+        }
+        EXPECT_NEAR(sideways / static_cast<float>(samples), 0.25f * kGravity, 0.1f);
+        return lean / static_cast<float>(samples);
+    }
+    void unload() {
+        move->Destino = 0;
+        run(1.f);
+    }
     // Full lock to the right for 5 s: whether it went over, and its largest lean.
     bool fullLockOverturns(float kmh, float& largestLean) {
         cruise(kmh);
@@ -79,24 +104,20 @@ protected:
 
 TEST_P(TruckBodyRoll, LeansThreeToSixDegreesOutOfASteadyQuarterGTurn) {
     EXPECT_NEAR(leanLeft(), 0.f, 0.5f) << "level at rest";
-    body->setVelocity(root->transform().forward() * 15.f);
-    float lean = 0.f, sideways = 0.f;
-    int samples = 0;
-    for (float t = 0; t < 12.f; t += kFrame) {
-        // The driver holds a shown 60 and steers right for a quarter g.
-        move->ComandosMoveY = std::clamp((60.f - move->Velocity) * 0.3f, 0.f, 1.f);
-        const float a = glm::length(body->velocity()) * body->angularVelocity().y;
-        move->ComandosMoveX = std::clamp(move->ComandosMoveX + (0.25f * kGravity - a) * 0.01f, -1.f, 1.f);
-        world.frame(kFrame);
-        if (t > 8.f) {
-            lean += leanLeft();
-            sideways += a;
-            ++samples;
-        }
-    }
-    ASSERT_NEAR(sideways / static_cast<float>(samples), 0.25f * kGravity, 0.1f);
-    EXPECT_GE(lean / static_cast<float>(samples), 3.f) << "the body leans out of the turn, visibly";
-    EXPECT_LE(lean / static_cast<float>(samples), 6.f);
+    const float lean = quarterGLean();
+    EXPECT_GE(lean, 3.f) << "the body leans out of the turn, visibly";
+    EXPECT_LE(lean, 6.f);
+}
+
+TEST_P(TruckBodyRoll, EmptyItLeansLessAndTakesAFullLockAtSeventyUpright) {
+    unload();
+    EXPECT_NEAR(leanLeft(), 0.f, 0.5f) << "level at rest";
+    const float lean = quarterGLean();
+    EXPECT_GE(lean, GetParam() == kTractor ? 3.f : 1.5f) << "the tractor's centre is the same either way";
+    EXPECT_LE(lean, GetParam() == kTractor ? 6.f : 3.5f);
+    move->ComandosMoveX = 0.f;
+    float largest = 0.f;
+    EXPECT_FALSE(fullLockOverturns(70.f, largest)) << "lean " << largest;
 }
 
 TEST_P(TruckBodyRoll, SuddenFullLockOverturnsItOnlyAboveSixtyFive) {

@@ -47,7 +47,9 @@ TEST_P(TrailerRoll, SuddenFullLockWithTheThrottleLifted) {
         over = over || scene.truck->transform().up().y < 0.5f;
     }
     EXPECT_EQ(over, c.over) << "largest lean " << lean << " degrees";
-    if (!c.over) EXPECT_GT(lean, 5.f) << "it leans hard all the same";
+    if (c.over) return;
+    EXPECT_GT(lean, 5.f) << "it leans hard all the same";
+    EXPECT_LT(lean, 30.f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, TrailerRoll,

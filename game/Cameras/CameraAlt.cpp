@@ -56,6 +56,13 @@ void CameraAlt::RotationInput() {
             }
         }
     }
+    if (const float notches = input.wheel(); notches != 0.f) {
+        if (newZoom) {
+            if (cam) cam->setFieldOfView(engine::clamp(cam->fieldOfView() - notches * kWheelFov, minFov, maxFov));
+        } else {
+            distance = engine::clamp(distance - notches * kWheelZoom, minZoom, maxZoom);
+        }
+    }
     if (RotPermitida) {
         const engine::Vec2 drag = touches[0].deltaPosition;
         rotationVector.y += dt * drag.x * kOrbitRate;

@@ -2,7 +2,7 @@
 // The showroom's orbit camera. One finger that lands away from the interface circles
 // the truck, within the yaw window [25, 335] degrees unless `NoLimitX`; two fingers
 // pinch the distance (or the field of view with `newZoom`); `Foco` faces the truck's
-// front or its rear. After every frame's updates the camera eases toward the target
+// front or its rear. A mouse wheel zooms too. After every frame's updates the camera eases toward the target
 // yaw, pitch and distance and looks at `car`.
 //
 // Authored: car (else the object tagged "Player"), distance, minZoom, maxZoom, newZoom,
@@ -26,6 +26,9 @@ public:
     static constexpr float kOrbitRate = 5.f;   // degrees per pixel of drag, per second
     static constexpr float kZoomRate = 0.007f; // metres per pixel the fingers close
     static constexpr float kFovRate = 0.03f;   // degrees per pixel the fingers close
+    // A desktop's mouse wheel zooms as a pinch would: per notch turned away, closer by
+    // a metre, or narrower by 4 degrees.
+    static constexpr float kWheelZoom = 1.f, kWheelFov = 4.f;
 
     engine::Ref<engine::GameObject> car;  // the object looked at
     float distance = 6.4f;                // target distance from car, metres

@@ -116,6 +116,22 @@ TEST(CameraAlt, ClosingTwoFingersBy100PixelsZoomsOutBy07MetresOr3Degrees) {
     }
 }
 
+TEST(CameraAlt, AMouseWheelZoomsAMetreOrFourDegreesANotch) {
+    for (bool fov : {false, true}) {
+        SCOPED_TRACE(fov ? "field of view" : "distance");
+        ShowroomScene scene(fov);
+        const float distance = scene.orbit.distance, angle = scene.view.fieldOfView();
+        scene.input.scroll(2.f);  // away from the player: closer
+        scene.frame();
+        EXPECT_NEAR(scene.orbit.distance, fov ? distance : distance - 2.f, 1e-4f);
+        EXPECT_NEAR(scene.view.fieldOfView(), fov ? angle - 8.f : angle, 1e-4f);
+        scene.input.scroll(-50.f);
+        scene.frame();
+        EXPECT_NEAR(scene.orbit.distance, fov ? distance : scene.orbit.maxZoom, 1e-4f);
+        EXPECT_NEAR(scene.view.fieldOfView(), fov ? scene.orbit.maxFov : angle, 1e-4f);
+    }
+}
+
 TEST(CamInternaOficina, StartedAtAPitchOf8ItTurnsBetweenMinus2And28) {
     CameraScene scene;
     auto& cab = scene.world.createObject("CamInternaOficina");

@@ -1,0 +1,183 @@
+// The menu scene as the game builds it from its content, headless, worked by fingers on
+// the screen through its authored widgets.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "content/Menu/Lojas.h"
+#include "content/Scenes/GameContent.h"
+#include "content/Scenes/Scenes.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/UiImage.h"
+#include "game/Cameras/CameraAlt.h"
+#include "game/Menu/Menu.h"
+#include "game/Save/GameDatabase.h"
+#include "game/Services/FirstAd.h"
+#include "game/Trucks/Tuning/Partes/LoadPartes.h"
+#include "tests/support/TempDataFolder.h"
+
+namespace {
+
+constexpr float kFrame = 1.f / 60.f;
+
+struct MenuGame {
+    boleia::testing::TempDataFolder folder;
+    std::unique_ptr<content::GameContent> content = load();
+    engine::World world{1};
+    engine::Input& input = world.module<engine::Input>();
+    game::Menu* menu = nullptr;
+
+    static std::unique_ptr<content::GameContent> load() {
+        std::string error;
+        auto loaded = content::GameContent::load(error);
+        if (!loaded) throw std::runtime_error("the game's content does not load: " + error);
+        return loaded;
+    }
+
+    MenuGame() {
+        input.setScreenSize(engine::Canvas::kReferenceSize);
+        content::registerScenes(world, *content);
+        world.scenes().loadScene("Menu");
+        frames(2);
+        menu = world.findObjectOfType<game::Menu>();
+    }
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) world.frame(kFrame);
+    }
+    engine::GameObject& object(const std::string& name) const {
+        engine::GameObject* found = world.find(name, true);
+        if (!found) throw std::runtime_error("no object " + name);
+        return *found;
+    }
+    bool shown(const std::string& name) const { return object(name).activeInHierarchy(); }
+    void tap(const std::string& name) {
+        const auto placement = engine::place(object(name));
+        if (!placement) throw std::runtime_error(name + " is under no canvas");
+        const engine::Vec2 at = placement->screenPoint(placement->rect.min + placement->rect.size * 0.5f);
+        input.press(0, at);
+        frames(1);
+        input.lift(0, at);
+        frames(1);
+    }
+    // The catalogue ID of the model on the stand, -1 for none.
+    int onStand() const {
+        for (engine::Transform* child : object("PalcoCaminhao").transform().children())
+            if (auto* model = child->gameObject().getComponent<game::LoadPartes>();
+                model && !child->gameObject().markedForDestruction())
+                return model->database->ID;
+        return -1;
+    }
+};
+
+TEST(MenuScene, ShowsTheCurrentTrucksShowroomModelAndTheDriverOnTheirStands) {
+    MenuGame game;
+    ASSERT_NE(game.menu, nullptr);
+    EXPECT_EQ(game.onStand(), 0);
+    EXPECT_EQ(game.menu->currentTruck->transform().parent(), &game.object("PalcoCaminhao").transform());
+    ASSERT_TRUE(game.menu->currentplayer);
+    EXPECT_EQ(game.menu->currentplayer->transform().parent(), &game.object("LugarMotorista").transform());
+    EXPECT_EQ(game.menu->money->text, "25000");
+    // The showroom camera looks at the truck from its front.
+    auto* camera = game.object("CameraShowroom").getComponent<game::CameraAlt>();
+    EXPECT_NEAR(camera->rotationVector.y, 210.f, 1e-3f);
+    // The model's record was made as it was created.
+    EXPECT_TRUE(std::filesystem::exists(game.folder.path() / "PDB0.max"));
+}
+
+TEST(MenuScene, TheSettingsWidgetsAreTheMenusAndAFingerOnThemChangesTheStore) {
+    MenuGame game;
+    game.tap("AbrirConfiguracoes");
+    ASSERT_TRUE(game.shown("Configuracoes"));
+    EXPECT_FALSE(game.shown("Principal"));
+    game.tap("AI");
+    EXPECT_EQ(game.menu->gameData.GetKey("AI", -1), 0);
+    game.tap("showMirror");
+    EXPECT_EQ(game.menu->gameData.GetKey("showMirror", -1), 1);
+    game.tap("Controle2");
+    EXPECT_EQ(game.menu->gameData.GetKey("control", -1), 2);
+    EXPECT_EQ(game.menu->controllers[2]->color, game::Menu::kEscolhido);
+    EXPECT_EQ(game::GameDatabase::LoadGame().GetKey("control", -1), -1);
+    game.tap("FecharConfiguracoes");
+    EXPECT_FALSE(game.shown("Configuracoes"));
+    EXPECT_TRUE(game.shown("Principal"));
+    const game::GameData disk = game::GameDatabase::LoadGame();
+    EXPECT_EQ(disk.GetKey("control", -1), 2);
+    EXPECT_EQ(disk.GetKey("AI", -1), 0);
+    EXPECT_EQ(disk.GetKey("showMirror", -1), 1);
+}
+
+TEST(MenuScene, BehindTheSettingsTheViewDriftsAndOpensOnTheGraphicsPanel) {
+    MenuGame game;
+    game.tap("AbrirConfiguracoes");
+    EXPECT_TRUE(game.shown("CameraPasseio"));
+    EXPECT_FALSE(game.shown("CameraShowroom"));
+    game.tap("AbrirGraficos");
+    EXPECT_TRUE(game.shown("Graficos"));
+    game.tap("FecharConfiguracoes");  // under the graphics panel: no finger reaches it
+    EXPECT_TRUE(game.shown("Configuracoes"));
+}
+
+TEST(MenuScene, EveryShopHasItsButtonAndItsPanelAndComesBackToTheMenu) {
+    MenuGame game;
+    ASSERT_FALSE(content::lojas().empty());
+    for (const content::Loja& loja : content::lojas()) {
+        SCOPED_TRACE(loja.nome);
+        game.tap(std::string("Loja") + loja.nome);
+        EXPECT_FALSE(game.shown("Principal"));
+        EXPECT_TRUE(game.shown("CaixaDinheiro"));  // the money stays in sight in every shop
+    }
+    game.tap("VoltarLoja");
+    EXPECT_TRUE(game.shown("Principal"));
+    EXPECT_FALSE(game.shown("Garage"));
+}
+
+TEST(MenuScene, OpeningAShopOrTheSettingsHidesTheBanner) {
+    for (const char* opener : {"LojaCaminhoes", "AbrirConfiguracoes"}) {
+        SCOPED_TRACE(opener);
+        MenuGame game;
+        game::FirstAd* ads = game::FirstAd::instance.get();
+        ASSERT_NE(ads, nullptr);
+        ads->ShowBanner();
+        game.frames(120);  // the house banner loads
+        if (!ads->BannerVisivel()) GTEST_SKIP() << "no banner loads under this advert mode";
+        game.tap(opener);
+        EXPECT_FALSE(ads->BannerVisivel());
+    }
+}
+
+TEST(MenuScene, TheYardTakesItsSurfacePicturesOnceTheyArePainted) {
+    MenuGame game;
+    auto* yard = game.object("Patio").getComponent<engine::MeshRenderer>();
+    ASSERT_NE(yard, nullptr);
+    for (int i = 0; i < 600 && !yard->sharedMaterials()[1]->mainTexture(); ++i) game.frames(1);
+    EXPECT_NE(yard->sharedMaterials()[1]->mainTexture(), nullptr) << "the concrete";
+    EXPECT_EQ(yard->sharedMaterials()[1]->color(), engine::Color::white());
+}
+
+TEST(MenuScene, BuyingAndChoosingInTheShopChangesTheStandAndTheStore) {
+    MenuGame game;
+    game.menu->ChangeMoney(30000);  // 55000
+    game.tap("LojaCaminhoes");
+    game.tap("Proximo");
+    EXPECT_EQ(game.onStand(), 1);
+    game.tap("AcaoLoja");
+    EXPECT_EQ(game.menu->GetMoney(), 55000 - game.menu->trucks[1]->Price);
+    game.tap("Proximo");
+    EXPECT_EQ(game.onStand(), 2);
+    game.tap("VoltarLoja");
+    game.frames(1);
+    EXPECT_EQ(game.onStand(), 1);
+    EXPECT_EQ(game.menu->currentTruckDatabase->ID, 1);
+    EXPECT_EQ(game::GameDatabase::LoadGame().GetKey("CurrentTruck"), 1);
+}
+
+}  // namespace

@@ -1,15 +1,17 @@
-// Each region built as its scene: the named places other subsystems find, and ground
-// under every road point.
+// Each region built as its scene: the named places other subsystems find, its own
+// ambience, and ground under every road point.
 #include <gtest/gtest.h>
 
 #include "content/Map/RegionBuilder.h"
 #include "content/Map/RoadNetwork.h"
 #include "content/Scenes/GameContent.h"
+#include "content/Sounds/SoundBank.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/Fretes/Exit.h"
 #include "game/GPS/GPSOffset.h"
+#include "game/Manager/SomAmbiente.h"
 #include "tests/support/TempDataFolder.h"
 
 namespace {
@@ -39,6 +41,19 @@ TEST_P(RegionBuild, HasItsPlacesAndGroundUnderEveryRoadPoint) {
     world.frame(1.f / 60.f);
     ASSERT_NE(world.find(data.nome), nullptr);
     EXPECT_NE(world.find(data.nome + "/GPSOffset")->getComponent<game::GPSOffset>(), nullptr);
+
+    // Pines, red hills, cerrado, farmland and coast, in build-index order; a town murmur in each.
+    const std::string_view countryside[] = {content::sound::AmbienceHighlands, content::sound::AmbienceHills,
+                                            content::sound::AmbienceCerrado, content::sound::AmbienceFarmland,
+                                            content::sound::AmbienceCoast};
+    const auto* ambience = world.find(data.nome + "/Ambiente")->getComponent<game::SomAmbiente>();
+    ASSERT_NE(ambience, nullptr);
+    EXPECT_EQ(ambience->SomCampo->clip()->name(), countryside[region]);
+    EXPECT_EQ(ambience->SomCidade->clip()->name(), content::sound::AmbienceTown);
+    EXPECT_EQ(ambience->regiao.minimo, data.minimo);
+    EXPECT_EQ(ambience->regiao.maximo, data.maximo);
+    ASSERT_FALSE(data.quadras.empty());
+    EXPECT_EQ(ambience->quadras.size(), data.quadras.size());
 
     for (const content::DepotPlace& depot : map.depots()) {
         if (depot.regiao != region) continue;

@@ -83,6 +83,28 @@ TEST(SoundBank, IsTheSameOnEveryRun) {
         EXPECT_EQ(again.get(e.name)->samples(), content::sounds().get(e.name)->samples()) << e.name;
 }
 
+// Zero crossings a second: how bright a sound is.
+double crossingsPerSecond(std::string_view name) {
+    const auto& clip = *content::sounds().get(name);
+    const auto& s = clip.samples();
+    std::size_t crossings = 0;
+    for (std::size_t i = 1; i < s.size(); ++i) crossings += (s[i] >= 0) != (s[i - 1] >= 0);
+    return static_cast<double>(crossings) / clip.length();
+}
+
+TEST(SoundBank, EachRegionSoundsItsOwnTheCicadasBrightestTheTownDullest) {
+    const std::string_view places[] = {sound::AmbienceHighlands, sound::AmbienceHills, sound::AmbienceCerrado,
+                                       sound::AmbienceFarmland, sound::AmbienceCoast, sound::AmbienceTown};
+    for (std::string_view a : places) {
+        SCOPED_TRACE(std::string(a));
+        const double ca = crossingsPerSecond(a);
+        if (a != sound::AmbienceCerrado) EXPECT_LT(ca, crossingsPerSecond(sound::AmbienceCerrado));
+        if (a != sound::AmbienceTown) EXPECT_GT(ca, crossingsPerSecond(sound::AmbienceTown));
+        for (std::string_view b : places)
+            if (a != b) EXPECT_GT(std::abs(ca - crossingsPerSecond(b)), 0.1 * ca) << "as bright as " << b;
+    }
+}
+
 TEST(SoundBank, AnUnknownNameIsRefusedByName) {
     try {
         content::sounds().get("Buzina");

@@ -167,8 +167,10 @@ TEST(MenuScene, BuyingAndChoosingInTheShopChangesTheStandAndTheStore) {
     MenuGame game;
     game.menu->ChangeMoney(30000);  // 55000
     game.tap("LojaCaminhoes");
+    EXPECT_FALSE(std::filesystem::exists(game.folder.path() / "PDB1.max"));
     game.tap("Proximo");
     EXPECT_EQ(game.onStand(), 1);
+    EXPECT_TRUE(std::filesystem::exists(game.folder.path() / "PDB1.max"));  // its model made its record
     game.tap("AcaoLoja");
     EXPECT_EQ(game.menu->GetMoney(), 55000 - game.menu->trucks[1]->Price);
     game.tap("Proximo");

@@ -2,6 +2,7 @@
 // The driving scene for the traffic benchmarks, headless, silent and with no advert: the
 // start on the BR-116 in a fresh data folder, optionally with the tractor unit and a
 // coupled trailer of a saved job.
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/Files.h"
 #include "game/Manager/GameManager.h"
 #include "game/Save/GameData.h"
 #include "game/Save/GameDatabase.h"
@@ -26,17 +28,22 @@ struct TrafficScene {
     std::filesystem::path folder;
     std::unique_ptr<content::GameContent> content;
     engine::World world{1};
-    int errors = 0;  // error lines in the log
+    int errors = 0;  // error lines in the log, which also go to the standard error
 
     explicit TrafficScene(const char* name) : folder(std::filesystem::temp_directory_path() / name) {}
     ~TrafficScene() {
         engine::Log::setSink(nullptr);
+        engine::finishFileWrites();
         std::filesystem::remove_all(folder);
     }
 
     // With `trailer`, truck 4 (the tractor) carries job 9's box trailer from the start.
     bool open(bool trailer, std::string& error) {
-        engine::Log::setSink([this](engine::LogLevel level, std::string_view) { errors += level == engine::LogLevel::Error; });
+        engine::Log::setSink([this](engine::LogLevel level, std::string_view line) {
+            if (level != engine::LogLevel::Error) return;
+            ++errors;
+            std::fprintf(stderr, "error: %.*s\n", static_cast<int>(line.size()), line.data());
+        });
         setenv("ALSOFT_DRIVERS", "none", 1);
         setenv("BOLEIA_ADS", "never", 1);
         std::filesystem::remove_all(folder);

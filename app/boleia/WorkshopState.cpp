@@ -1,5 +1,10 @@
 #include "app/boleia/WorkshopState.h"
 
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
 #include "engine/core/World.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Material.h"
@@ -121,11 +126,39 @@ nlohmann::json workshop(engine::World& world) {
     return out;
 }
 
+
+// In the paint shop: no skin download under way. Elsewhere: the truck model wears a
+// downloaded skin.
+bool skinSettled(engine::World& world) {
+    if (const auto* cor = world.findObjectOfType<game::Cor>()) return !cor->baixando();
+    const game::LoadPartes* loader = world.findObjectOfType<game::LoadPartes>();
+    return loader && loader->MatBody && loader->MatBody->mainTexture() &&
+           loader->MatBody->mainTexture() != loader->database->skinDefaut;
+}
+
+std::string secondsArgument(const engine::ScriptRunner::Args& args) {
+    if (args.size() != 1) return "skinwait takes the seconds to wait at most";
+    char* end = nullptr;
+    const double seconds = std::strtod(args[0].c_str(), &end);
+    return end && *end == '\0' && seconds > 0 && seconds <= 60 ? "" : "skinwait takes 0 to 60 seconds, not " + args[0];
+}
+
 }  // namespace
 
 void addWorkshopState(engine::ScriptRunner& runner) {
     engine::World& world = runner.world();
     runner.addState("workshop", [&world] { return workshop(world); });
+    runner.addCommand(
+        "skinwait",
+        [&world](const engine::ScriptRunner::Args& args) {
+            return engine::ScriptRunner::Outcome::waitAtMost(std::stod(args[0]), "the skin did not arrive", [&world] {
+                if (skinSettled(world)) return true;
+                // A headless frame takes no time: let the download's thread have some.
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                return false;
+            });
+        },
+        secondsArgument);
 }
 
 }  // namespace app

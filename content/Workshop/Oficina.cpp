@@ -44,7 +44,7 @@ engine::GameObject& buildOficina(const Loja::Contexto& c) {
         hub.botoesLojas.push_back(&botao);
         if (painel == &loja) hub.wheelsBtn = &botao;
     }
-    ui::button(p, "SairOficina", linha(5), "Voltar", ui::palette::road, [&hub, voltar = c.voltar] {
+    ui::button(p, "SairOficina", linha(4), "Voltar", ui::palette::road, [&hub, voltar = c.voltar] {
         hub.TrocarCamera(false);
         voltar();
     });

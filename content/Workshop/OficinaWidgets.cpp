@@ -51,10 +51,10 @@ void trocar(engine::GameObject& from, engine::GameObject& panel) {
 }
 
 engine::GameObject& areaCompra(engine::Transform& parent, const std::string& name, float y, engine::Label** preco) {
-    engine::GameObject& area = ui::element(parent, name, faixa(y, 230.f));
+    engine::GameObject& area = ui::element(parent, name, faixa(y, kAlturaCompra));
     if (preco) {
-        engine::Label& texto = ui::label(area.transform(), "Preco", ui::at({0.5f, 1.f}, {0.f, -35.f}, {kLarguraColuna - 80.f, 70.f}),
-                                         "", 56.f);
+        engine::Label& texto = ui::label(area.transform(), "Preco", ui::at({0.5f, 1.f}, {0.f, -30.f}, {kLarguraColuna - 80.f, 60.f}),
+                                         "", 52.f);
         texto.color = ui::palette::amber;
         *preco = &texto;
     }

@@ -18,8 +18,8 @@ class Slider;
 namespace content::oficina {
 
 inline constexpr float kLarguraColuna = 640.f;  // reference pixels
-inline constexpr float kAlturaBotao = 120.f;
-inline constexpr float kPasso = 130.f;  // from one button to the next, gap included
+inline constexpr float kAlturaBotao = ui::kTouchTarget;
+inline constexpr float kPasso = 145.f;  // from one button to the next, gap included
 
 // A column panel with `titulo` at its top, inactive when `ativo` is false.
 engine::GameObject& coluna(engine::Transform& parent, const std::string& name, const std::string& titulo,
@@ -32,6 +32,7 @@ ui::Place celula(int i);
 engine::Button& botaoLista(engine::Transform& coluna, const std::string& name, int i, std::function<void()> onClick);
 // Shows `panel` and hides `from` when pressed.
 void trocar(engine::GameObject& from, engine::GameObject& panel);
+inline constexpr float kAlturaCompra = 205.f;  // a buy area: its price over its buttons
 // A buy area centred `y` below the column's top, inactive: a price label, returned
 // through `preco` when asked for, over a row for one or two buttons (`metade`).
 engine::GameObject& areaCompra(engine::Transform& coluna, const std::string& name, float y, engine::Label** preco);

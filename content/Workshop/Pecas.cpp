@@ -56,7 +56,7 @@ engine::GameObject& pecas(const Bancada& b) {
         loja.botoesParts.push_back(&botaoLista(l, "BotaoPeca" + std::to_string(i), i, [&loja, i] { loja.SelecionarParte(i); }));
     const float abaixoDaLista = abaixo(partes);
     ui::button(l, "VoltarLista", faixa(abaixoDaLista, kAlturaBotao), "Voltar", ui::palette::road, [&loja] { loja.Voltar(); });
-    const float compra = abaixoDaLista + 220.f;
+    const float compra = abaixoDaLista + (kAlturaBotao + kAlturaCompra) / 2 + 10.f;
 
     engine::Label* preco = nullptr;
     engine::GameObject& comprar = areaCompra(l, "ComprarPeca", compra, &preco);

@@ -23,22 +23,22 @@ constexpr engine::Color kAmostras[] = {
 
 void editor(engine::GameObject& painel, game::Cor& cor) {
     engine::Transform& e = painel.transform();
-    engine::GameObject& area = ui::element(e, "Seletor", faixa(290.f, 280.f));
+    engine::GameObject& area = ui::element(e, "Seletor", faixa(280.f, 260.f));
     auto& picker = area.addComponent<engine::ColorPicker>();
     picker.onColorChanged.addListener(cor, [&cor](engine::Color c) { cor.UpdateManual(c); });
     cor.colorPicker = &picker;
     int i = 0;
     for (const engine::Color& c : kAmostras) {
         const float x = (static_cast<float>(i++) - 2.5f) * 94.f;
-        engine::UiImage& amostra = ui::image(e, "Amostra" + std::to_string(i), ui::at({0.5f, 1.f}, {x, -495.f}, {86.f, 86.f}), c);
+        engine::UiImage& amostra = ui::image(e, "Amostra" + std::to_string(i), ui::at({0.5f, 1.f}, {x, -470.f}, {86.f, 86.f}), c);
         ui::roundFace(amostra, 16.f);
         auto& botao = amostra.gameObject().addComponent<game::BotaoCor>();
         botao.cor = &cor;
         amostra.gameObject().addComponent<engine::Button>().onClick.addListener(botao, [&botao] { botao.Clicou(); });
     }
-    ui::button(e, "VoltarCor", faixa(625.f, kAlturaBotao), "Voltar", ui::palette::road, [&cor] { cor.Voltar(); });
+    ui::button(e, "VoltarCor", faixa(600.f, kAlturaBotao), "Voltar", ui::palette::road, [&cor] { cor.Voltar(); });
     engine::Label* preco = nullptr;
-    engine::GameObject& compra = areaCompra(e, "CompraCor", 780.f, &preco);
+    engine::GameObject& compra = areaCompra(e, "CompraCor", 790.f, &preco);
     preco->text = std::to_string(game::Cor::kPreco);
     engine::Button& aplicar = ui::button(compra.transform(), "AplicarCor", metade(0), "Comprar", ui::palette::amber,
                                          [&cor] { cor.Cobrar(); });
@@ -58,7 +58,7 @@ void skin(engine::GameObject& painel, game::Cor& cor) {
     engine::GameObject& botoes = ui::element(s, "BotoesSkin", faixa(280.f, kAlturaBotao));
     ui::button(botoes.transform(), "CarregarSkin", metade(0), "Carregar", ui::palette::amber, [&cor] { cor.LoadSkin(); });
     ui::button(botoes.transform(), "RemoverSkin", metade(1), "Remover", ui::palette::road, [&cor] { cor.DeleteSkin(); });
-    auto& vista = ui::element(s, "VistaSkin", faixa(470.f, 240.f)).addComponent<engine::RawImage>();
+    auto& vista = ui::element(s, "VistaSkin", faixa(480.f, 240.f)).addComponent<engine::RawImage>();
     cor.showSkin = &vista;
     engine::Label& aviso = ui::label(s, "AvisoSkin", faixa(640.f, 70.f), "", 38.f);
     cor.avisoSkin = &aviso;
@@ -81,15 +81,15 @@ engine::GameObject& pintura(const Bancada& b) {
     cor.mainSkin = &painelSkin;
 
     engine::Transform& z = zonas.transform();
-    ui::button(z, "CorLataria", linha(0), "Lataria", ui::palette::amber, [&cor] { cor.Iniciar(0); });
-    cor.buttonInterior = &ui::button(z, "CorInterior", linha(1), "Interior", ui::palette::amber,
+    ui::button(z, "CorLataria", celula(0), "Lataria", ui::palette::amber, [&cor] { cor.Iniciar(0); });
+    cor.buttonInterior = &ui::button(z, "CorInterior", celula(1), "Interior", ui::palette::amber,
                                      [&cor] { cor.Iniciar(1); }).gameObject();
-    ui::button(z, "CorRodas", linha(2), "Rodas", ui::palette::amber, [&cor] { cor.Iniciar(2); });
-    cor.buttonExtra = &ui::button(z, "CorExtra", linha(3), "Extra", ui::palette::amber,
+    ui::button(z, "CorRodas", celula(2), "Rodas", ui::palette::amber, [&cor] { cor.Iniciar(2); });
+    cor.buttonExtra = &ui::button(z, "CorExtra", celula(3), "Extra", ui::palette::amber,
                                   [&cor] { cor.Iniciar(3); }).gameObject();
-    ui::button(z, "AbrirSkin", linha(4), "Skin", ui::palette::amber, [&cor] { cor.IniciarSkin(); });
+    ui::button(z, "AbrirSkin", linha(2), "Skin", ui::palette::amber, [&cor] { cor.IniciarSkin(); });
     engine::GameObject& principal = b.principal;
-    ui::button(z, "VoltarPintura", linha(5), "Voltar", ui::palette::road, [&root, &principal] { trocar(root, principal); });
+    ui::button(z, "VoltarPintura", linha(3), "Voltar", ui::palette::road, [&root, &principal] { trocar(root, principal); });
 
     editor(editorCor, cor);
     skin(painelSkin, cor);

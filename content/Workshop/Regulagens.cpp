@@ -33,7 +33,7 @@ engine::GameObject& regulagens(const Bancada& b) {
     loja.slider = &slider;
     loja.ResetButton = &ui::button(r, "DesfazerRegulagem", faixa(350.f, kAlturaBotao), "Desfazer", ui::palette::road,
                                    [&loja] { loja.Reset(); }).gameObject();
-    ui::button(r, "VoltarEditor", faixa(480.f, kAlturaBotao), "Voltar", ui::palette::road, [&loja] { loja.Back(); });
+    ui::button(r, "VoltarEditor", faixa(495.f, kAlturaBotao), "Voltar", ui::palette::road, [&loja] { loja.Back(); });
     engine::Label* preco = nullptr;
     engine::GameObject& compra = areaCompra(r, "CompraRegulagem", 700.f, &preco);
     loja.priceTxt = preco;

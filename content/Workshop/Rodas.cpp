@@ -34,17 +34,17 @@ int maisEixos(const TruckCatalogue& catalogue) {
 void altura(engine::GameObject& painel, game::ComandosDeAltura& comandos, int eixos) {
     engine::Transform& a = painel.transform();
     for (int i = 0; i < eixos; ++i) {
-        engine::Slider& slider = barra(a, "AlturaEixo" + std::to_string(i), faixa(170.f + 115.f * static_cast<float>(i), 105.f),
+        engine::Slider& slider = barra(a, "AlturaEixo" + std::to_string(i), faixa(170.f + 105.f * static_cast<float>(i), 100.f),
                                        "Eixo " + std::to_string(i + 1), kMinSlider, kMaxSlider);
         slider.onValueChanged.addListener(comandos, [&comandos, i](float) { comandos.UpdateManual(i); });
         comandos.sliders.push_back(&slider);
     }
-    const float y = 170.f + 115.f * static_cast<float>(eixos) + 20.f;
+    const float y = 170.f + 105.f * static_cast<float>(eixos) - 50.f + 10.f + kAlturaBotao / 2;
     engine::GameObject& botoes = ui::element(a, "BotoesAltura", faixa(y, kAlturaBotao));
     ui::button(botoes.transform(), "PadraoAltura", metade(0), "Padrão", ui::palette::road, [&comandos] { comandos.Resetar(); });
     ui::button(botoes.transform(), "VoltarAltura", metade(1), "Voltar", ui::palette::road, [&comandos] { comandos.Voltar(); });
     engine::Label* preco = nullptr;
-    engine::GameObject& compra = areaCompra(a, "CompraAltura", y + 200.f, &preco);
+    engine::GameObject& compra = areaCompra(a, "CompraAltura", y + (kAlturaBotao + kAlturaCompra) / 2 + 10.f, &preco);
     preco->text = std::to_string(game::ComandosDeAltura::kPreco);
     comandos.AplicarAltura = &ui::button(compra.transform(), "AplicarAltura", metade(0), "Aplicar", ui::palette::amber,
                                          [&comandos] { comandos.Cobrar(); });
@@ -88,7 +88,7 @@ engine::GameObject& rodas(const Bancada& b) {
         loja.botoesRodas.push_back(&botaoLista(l, "BotaoRoda" + std::to_string(i), i, [&loja, i] { loja.SelecionarRoda(i); }));
     const float y = 150.f + kPasso * static_cast<float>((modelos + 1) / 2);
     ui::button(l, "VoltarListaRodas", faixa(y, kAlturaBotao), "Voltar", ui::palette::road, [&loja] { loja.Voltar(); });
-    const float compra = y + 220.f;
+    const float compra = y + (kAlturaBotao + kAlturaCompra) / 2 + 10.f;
     engine::Label* preco = nullptr;
     engine::GameObject& comprar = areaCompra(l, "ComprarRoda", compra, &preco);
     loja.precoTxt = preco;

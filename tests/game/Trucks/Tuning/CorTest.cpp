@@ -147,9 +147,7 @@ TEST_F(Skin, ALoopbackSkinIsWornWhiteAndItsAddressStoredOnApplying) {
 }
 
 TEST_F(Skin, AnAddressThatFailsSaysWhyAndChangesNothing) {
-    const std::string longa = "http://127.0.0.1/" + std::string(Cor::kMaxEndereco, 'a');
-    for (const std::string& url : {LoopbackHttpServer::deadAddress(), std::string("file:///etc/passwd"), longa,
-                                   std::string()}) {
+    for (const std::string& url : {LoopbackHttpServer::deadAddress(), std::string("file:///etc/passwd"), std::string()}) {
         const auto antes = corpo();
         engine::LogCapture log;
         carregar(url);
@@ -161,6 +159,16 @@ TEST_F(Skin, AnAddressThatFailsSaysWhyAndChangesNothing) {
     }
     b.cor->ApplySkin();  // with nothing downloaded: no skin
     EXPECT_FALSE(engine::Settings::hasKey(kSkinKey));
+}
+
+TEST_F(Skin, AnAddressOfUpTo2048CharactersIsFetchedALongerOneIsRefused) {
+    LoopbackHttpServer server({.body = png(4, 4)});
+    const std::string base = server.address() + "?";
+    carregar(base + std::string(2049 - base.size(), 'a'));
+    EXPECT_EQ(aviso(), "Erro ao carregar a textura: endereço longo demais");
+    EXPECT_EQ(server.requests(), 0);
+    carregar(base + std::string(2048 - base.size(), 'a'));
+    EXPECT_EQ(aviso(), "Skin carregada!");
 }
 
 TEST_F(Skin, PaintingASkinnedBodyShowsTheDefaultAndPayingDropsTheSkin) {

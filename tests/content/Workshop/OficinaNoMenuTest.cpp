@@ -19,6 +19,7 @@
 #include "game/Cameras/CameraAlt.h"
 #include "game/Menu/Menu.h"
 #include "game/Save/GameDatabase.h"
+#include "game/Services/CanPreviewAd.h"
 #include "game/Trucks/Tuning/MainOficina.h"
 #include "tests/support/TempDataFolder.h"
 
@@ -165,6 +166,23 @@ TEST(OficinaNoMenu, AFingerOnABuyButtonTheMoneyDoesNotCoverChargesNothing) {
     m.tap("AplicarCor");  // 800: covered
     EXPECT_EQ(m.money(), 200);
     EXPECT_EQ(game::GameDatabase::LoadGame().GetKey("Money"), 200);
+}
+
+TEST(OficinaNoMenu, EachShopsAdvertButtonGrantsItsRewardAndWaitsForAnAdvert) {
+    Menu m(0, 25000);
+    m.tap("LojaOficina");
+    struct Anuncio {
+        const char* botao;
+        game::RewardType tipo;
+    };
+    for (const Anuncio& a : {Anuncio{"AnuncioCor", game::RewardType::color}, Anuncio{"AnuncioPeca", game::RewardType::part},
+                             Anuncio{"AnuncioAltura", game::RewardType::suspension},
+                             Anuncio{"AnuncioRegulagem", game::RewardType::adjustment}}) {
+        const auto* anuncio = m.object(a.botao).getComponent<game::CanPreviewAd>();
+        ASSERT_NE(anuncio, nullptr) << a.botao;
+        EXPECT_EQ(anuncio->tipo, a.tipo) << a.botao;
+        EXPECT_FALSE(anuncio->button->interactable()) << a.botao << ": no advert is ever ready here";
+    }
 }
 
 }  // namespace

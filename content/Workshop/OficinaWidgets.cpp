@@ -14,7 +14,6 @@ namespace {
 
 constexpr engine::Color kBotao{0.18f, 0.22f, 0.30f, 1.f};
 constexpr engine::Color kTrilho{0.30f, 0.33f, 0.38f, 1.f};
-constexpr float kTopo = -150.f;  // the first row's centre, below the column's top
 
 }  // namespace
 
@@ -30,13 +29,13 @@ engine::GameObject& coluna(engine::Transform& parent, const std::string& name, c
 }
 
 ui::Place linha(int i) {
-    return ui::at({0.5f, 1.f}, {0.f, kTopo - kPasso * static_cast<float>(i)}, {kLarguraColuna - 80.f, kAlturaBotao});
+    return ui::at({0.5f, 1.f}, {0.f, -kPrimeira - kPasso * static_cast<float>(i)}, {kLarguraColuna - 80.f, kAlturaBotao});
 }
 
 ui::Place celula(int i) {
     const float largura = (kLarguraColuna - 100.f) / 2;
     const float x = (i % 2 == 0 ? -1.f : 1.f) * (largura / 2 + 10.f);
-    return ui::at({0.5f, 1.f}, {x, kTopo - kPasso * static_cast<float>(i / 2)}, {largura, kAlturaBotao});
+    return ui::at({0.5f, 1.f}, {x, -kPrimeira - kPasso * static_cast<float>(i / 2)}, {largura, kAlturaBotao});
 }
 
 engine::Button& botaoLista(engine::Transform& parent, const std::string& name, int i, std::function<void()> onClick) {

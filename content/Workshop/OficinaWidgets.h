@@ -19,7 +19,8 @@ namespace content::oficina {
 
 inline constexpr float kLarguraColuna = 640.f;  // reference pixels
 inline constexpr float kAlturaBotao = ui::kTouchTarget;
-inline constexpr float kPasso = 145.f;  // from one button to the next, gap included
+inline constexpr float kPasso = 145.f;
+inline constexpr float kPrimeira = 170.f;  // the first row's centre, below the column's top  // from one button to the next, gap included
 
 // A column panel with `titulo` at its top, inactive when `ativo` is false.
 engine::GameObject& coluna(engine::Transform& parent, const std::string& name, const std::string& titulo,

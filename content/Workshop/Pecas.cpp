@@ -25,7 +25,7 @@ std::pair<int, int> tamanhos(const TruckCatalogue& catalogue) {
     return {static_cast<int>(std::min<std::size_t>(slots, 16)), static_cast<int>(std::min<std::size_t>(partes, 32))};
 }
 
-float abaixo(int botoes) { return 150.f + kPasso * static_cast<float>((botoes + 1) / 2); }
+float abaixo(int botoes) { return kPrimeira + kPasso * static_cast<float>((botoes + 1) / 2); }
 
 }  // namespace
 

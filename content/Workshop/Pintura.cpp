@@ -49,13 +49,13 @@ void editor(engine::GameObject& painel, game::Cor& cor) {
 
 void skin(engine::GameObject& painel, game::Cor& cor) {
     engine::Transform& s = painel.transform();
-    engine::UiImage& fundo = ui::image(s, "Campo", faixa(150.f, 100.f), engine::Color::white());
+    engine::UiImage& fundo = ui::image(s, "Campo", faixa(165.f, 100.f), engine::Color::white());
     ui::roundFace(fundo, 16.f);
     auto& campo = fundo.gameObject().addComponent<engine::InputField>();
     campo.placeholder = "https://...";
     campo.fontSize = 36.f;
     cor.inputUrl = &campo;
-    engine::GameObject& botoes = ui::element(s, "BotoesSkin", faixa(280.f, kAlturaBotao));
+    engine::GameObject& botoes = ui::element(s, "BotoesSkin", faixa(290.f, kAlturaBotao));
     ui::button(botoes.transform(), "CarregarSkin", metade(0), "Carregar", ui::palette::amber, [&cor] { cor.LoadSkin(); });
     ui::button(botoes.transform(), "RemoverSkin", metade(1), "Remover", ui::palette::road, [&cor] { cor.DeleteSkin(); });
     auto& vista = ui::element(s, "VistaSkin", faixa(480.f, 240.f)).addComponent<engine::RawImage>();

@@ -86,7 +86,7 @@ engine::GameObject& rodas(const Bancada& b) {
     const int modelos = maisRodas(b.catalogue);
     for (int i = 0; i < modelos; ++i)
         loja.botoesRodas.push_back(&botaoLista(l, "BotaoRoda" + std::to_string(i), i, [&loja, i] { loja.SelecionarRoda(i); }));
-    const float y = 150.f + kPasso * static_cast<float>((modelos + 1) / 2);
+    const float y = kPrimeira + kPasso * static_cast<float>((modelos + 1) / 2);
     ui::button(l, "VoltarListaRodas", faixa(y, kAlturaBotao), "Voltar", ui::palette::road, [&loja] { loja.Voltar(); });
     const float compra = y + (kAlturaBotao + kAlturaCompra) / 2 + 10.f;
     engine::Label* preco = nullptr;

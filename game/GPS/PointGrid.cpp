@@ -7,7 +7,7 @@
 namespace game {
 namespace {
 
-constexpr float kPointsPerCell = 2.f;
+constexpr float kPointsPerCell = 1.f;
 constexpr int kMaxCellsPerSide = 1024;
 // Rounding in the single-precision distances: a ring is skipped only when it is clearly
 // beyond the best so far, so an equal distance further out still wins on its index.

@@ -1,12 +1,14 @@
 // The authored tuning of every truck on flat ground: full throttle forward reaches a
 // shown 60 within about 25 s through the gear bands, the brake stops it from there
 // within about 6 s, a released throttle slows it gently, and full lock at speed keeps it
-// on its wheels.
+// on its wheels. And on the map's steepest grade, loaded, the held brake keeps it still.
 #include <gtest/gtest.h>
 
 #include "content/Trucks/TruckCatalogue.h"
 #include "engine/core/World.h"
+#include "engine/math/Rotation.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/Trucks/CaminhaoMove.h"
 #include "tests/support/TempDataFolder.h"
 
@@ -100,6 +102,24 @@ TEST_P(TruckDriving, FullLockAtSpeedKeepsItOnItsWheels) {
     run(4.f);
     EXPECT_GT(root->transform().up().y, 0.9f);
     EXPECT_GT(move->Velocity, 20.f);
+}
+
+TEST_P(TruckDriving, HeldBrakeKeepsItStillLoadedOnAnEightPercentGrade) {
+    engine::World hill;
+    const engine::Quat tilt = engine::euler(glm::degrees(std::atan(0.08f)), 0.f, 0.f);  // falling away ahead
+    GameObject& slope = hill.createObject("Ladeira");
+    slope.addComponent<engine::BoxCollider>().setSize({100.f, 1.f, 200.f});
+    slope.transform().setPositionAndRotation(tilt * engine::Vec3(0.f, -0.5f, 0.f), tilt);
+    GameObject& truck = hill.instantiate(*catalogue->trucks()[static_cast<std::size_t>(GetParam())]->truckComplete,
+                                         tilt * engine::Vec3(0.f, 0.3f, 0.f), tilt);
+    auto& parked = *truck.getComponent<game::CaminhaoMove>();
+    parked.Destino = 1;  // loaded
+    parked.Freiando(true);
+    for (float t = 0; t < 4.f; t += kFrame) hill.frame(kFrame);
+    const engine::Vec3 at = truck.transform().position();
+    for (float t = 0; t < 5.f; t += kFrame) hill.frame(kFrame);
+    EXPECT_LT(glm::length(truck.transform().position() - at), 0.03f) << "m crept in 5 s";
+    EXPECT_LT(glm::length(truck.getComponent<engine::Rigidbody>()->velocity()), 0.02f);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTruck, TruckDriving, ::testing::Range(0, 6));

@@ -1,9 +1,27 @@
 #include "content/Sounds/AmbienceSounds.h"
 
+#include <array>
 #include <cmath>
 
 namespace content::synth {
 namespace {
+
+// A sine from a table: the loops take millions of them while the driving scene loads,
+// and the library's cost a fifth of the whole synthesis.
+double sine(double radians) {
+    static constexpr int kSize = 4096;
+    static const std::array<float, kSize + 1> table = [] {
+        std::array<float, kSize + 1> t{};
+        for (int i = 0; i <= kSize; ++i) t[static_cast<std::size_t>(i)] = static_cast<float>(std::sin(kTau * i / kSize));
+        return t;
+    }();
+    double turns = radians / kTau;
+    turns -= std::floor(turns);
+    const double at = turns * kSize;
+    const auto i = static_cast<std::size_t>(at);
+    const double f = at - static_cast<double>(i);
+    return table[i] + (table[i + 1] - table[i]) * f;
+}
 
 // Adds `a` into the loop `into` from `at` seconds, wrapping past its end to its start.
 void mixLooped(Buffer& into, const Buffer& a, float gain, double at) {
@@ -29,7 +47,7 @@ Buffer band(double seconds, std::uint32_t seed, double lowHz, double highHz) {
 void swell(Buffer& b, int cycles, double depth, double phase = 0.0) {
     const double n = static_cast<double>(b.size());
     for (std::size_t i = 0; i < b.size(); ++i)
-        b[i] *= static_cast<float>(1.0 - depth + depth * (0.5 + 0.5 * std::sin(kTau * cycles * i / n + phase)));
+        b[i] *= static_cast<float>(1.0 - depth + depth * (0.5 + 0.5 * sine(kTau * cycles * i / n + phase)));
 }
 
 // One chirp: a whistle gliding from `fromHz` to `toHz`, with a little second harmonic.
@@ -39,8 +57,8 @@ Buffer chirp(double seconds, double fromHz, double toHz) {
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = timeAt(i) / seconds;
         phase += kTau * (fromHz + (toHz - fromHz) * t) / kRate;
-        const double envelope = std::sin(3.14159265 * t);
-        out[i] = static_cast<float>(envelope * envelope * (std::sin(phase) + 0.2 * std::sin(2.0 * phase)));
+        const double envelope = sine(kTau / 2.0 * t);
+        out[i] = static_cast<float>(envelope * envelope * (sine(phase) + 0.2 * sine(2.0 * phase)));
     }
     return out;
 }
@@ -76,7 +94,7 @@ Buffer insects(double seconds, std::uint32_t seed, double hz, double pulseHz) {
     const double pulses = std::round(pulseHz * seconds);
     const double n = static_cast<double>(out.size());
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const double p = 0.5 + 0.5 * std::sin(kTau * pulses * i / n);
+        const double p = 0.5 + 0.5 * sine(kTau * pulses * i / n);
         out[i] *= static_cast<float>(p * p);
     }
     return out;
@@ -147,8 +165,8 @@ Buffer townMurmur() {
         double phase = 0.0;
         const double n8 = static_cast<double>(voices.size());
         for (std::size_t i = 0; i < voices.size(); ++i) {
-            phase = kTau * 32.0 * i / n8 + 0.8 * std::sin(kTau * 5.0 * i / n8 + seed);
-            const double s = 0.5 + 0.5 * std::sin(phase);
+            phase = kTau * 32.0 * i / n8 + 0.8 * sine(kTau * 5.0 * i / n8 + seed);
+            const double s = 0.5 + 0.5 * sine(phase);
             voices[i] *= static_cast<float>(s * s);
         }
         mix(out, voices, 0.35f);

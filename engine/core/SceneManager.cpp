@@ -140,7 +140,16 @@ std::unique_ptr<Scene> SceneManager::build(const Entry& entry, std::vector<GameO
     Scene* outer = world_.building_;
     world_.building_ = scene.get();
     world_.collecting_.push_back(&objects);
-    entry.builder(world_);
+    try {
+        entry.builder(world_);
+    } catch (...) {
+        // A half-built scene must not outlive its builder with objects pointing into it.
+        world_.collecting_.pop_back();
+        world_.building_ = outer;
+        world_.destroyScene(*scene);
+        objects.clear();
+        throw;
+    }
     world_.collecting_.pop_back();
     world_.building_ = outer;
     return scene;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "tests/engine/core/Probe.h"
@@ -111,6 +113,23 @@ TEST_F(SceneFixture, NewObjectsGoToTheActiveScene) {
     world.frame(kFrame);
     auto& made = world.createObject("made");
     EXPECT_EQ(made.scene()->name(), "Principal");
+}
+
+TEST_F(SceneFixture, ABuilderThatThrowsLeavesNothingOfItsSceneBehind) {
+    world.scenes().loadScene("Menu");
+    world.frame(kFrame);
+    world.scenes().registerScene("Broken", 9, [](engine::World& w) {
+        auto& half = w.createObject("Half");
+        w.createObject("Child").transform().setParent(&half.transform());
+        throw std::runtime_error("bad region file");
+    });
+    world.scenes().loadScene("Broken", engine::LoadSceneMode::Additive);
+    EXPECT_THROW(world.frame(kFrame), std::runtime_error);
+    EXPECT_EQ(world.find("Half"), nullptr);
+    EXPECT_EQ(world.find("Child"), nullptr);
+    EXPECT_EQ(loaded(), Names{"Menu"});
+    auto& made = world.createObject("made");
+    EXPECT_EQ(made.scene()->name(), "Menu");
 }
 
 }  // namespace

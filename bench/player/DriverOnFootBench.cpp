@@ -29,7 +29,7 @@ void DriverOnFootFrame(benchmark::State& state) {
     capsule.setCenter({0.f, 0.9f, 0.f});
     auto& inputs = body.addComponent<game::CharacterInputs>();
     body.addComponent<game::PlayerController>();
-    engine::GameObject& model = content::buildWalkingDriver(world, body.transform(), content::driverLook(0));
+    engine::GameObject& model = content::buildWalkingDriver(world, body.transform(), 0);
     model.getComponent<game::AlcancePorta>()->setEnabled(false);  // no door here: the bench drives the hands
     auto* pins = model.getComponent<game::AnimCallback>();
     inputs.move = {0.6f, 0.8f};

@@ -1,6 +1,6 @@
 #pragma once
-// The drivers the menu shows, by "CurrentPlayer": for now one, in a simple look built
-// from boxes and balls, standing.
+// The drivers the menu shows, by "CurrentPlayer": the characters standing on the stand,
+// dressed from their accessory records.
 #include <vector>
 
 #include "engine/core/ObjectTemplate.h"

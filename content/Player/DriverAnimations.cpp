@@ -120,7 +120,7 @@ std::shared_ptr<AnimationClip> land() {
 std::shared_ptr<AnimationClip> sit() {
     // On the seat, hands on the wheel ahead.
     auto clip = std::make_shared<AnimationClip>("Sentado", 2.f, true);
-    clip->position(joint::Quadril, {{0.f, {0.f, 0.f, 0.f}}});
+    clip->position(joint::Quadril, {{0.f, {0.f, 0.12f, 0.f}}});  // on the seat under the model's origin
     clip->rotation(joint::CoxaE, {{0.f, {-85.f, 0.f, 3.f}}});
     clip->rotation(joint::CoxaD, {{0.f, {-85.f, 0.f, -3.f}}});
     clip->rotation(joint::JoelhoE, {{0.f, {80.f, 0.f, 0.f}}});
@@ -135,10 +135,10 @@ std::shared_ptr<AnimationClip> sit() {
 
 }  // namespace
 
-void animateDriver(engine::Animator& animator) {
+void animateDriver(engine::Animator& animator, bool seated) {
     animator.addFloat("Speed");
     animator.addBool("Grounded", true);
-    animator.addBool("Sentado");
+    animator.addBool("Sentado", seated);
     animator.addState("Locomocao")
         .blend("Speed", {{0.f, idle()},
                          {2.2f, gait("Andar", {kWalkCycle, 24.f, 20.f, 14.f, 58.f, 20.f, 18.f, 2.f, 0.955f, 0.99f})},

@@ -14,6 +14,7 @@ inline constexpr float kWalkCycle = 0.9f;  // seconds for two steps at 2.2 m/s
 inline constexpr float kRunCycle = 0.62f;  // at 5 m/s
 inline constexpr float kLandSeconds = 0.35f;
 
-void animateDriver(engine::Animator& animator);
+// `seated`: he starts sitting ("Sentado" true), as the driver in the cab.
+void animateDriver(engine::Animator& animator, bool seated = false);
 
 }  // namespace content

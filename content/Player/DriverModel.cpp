@@ -111,7 +111,8 @@ void perna(engine::World& w, Transform& hips, float side, const Materials& m) {
 
 }  // namespace
 
-engine::GameObject& buildDriverModel(engine::World& world, engine::Transform& parent, const DriverLook& look) {
+engine::GameObject& buildDriverModel(engine::World& world, engine::Transform& parent, const DriverLook& look,
+                                     bool seated) {
     const Materials m{material("pele", look.pele),     material("cabelo", look.cabelo),
                       material("camisa", look.camisa), material("calca", look.calca),
                       material("sapato", look.sapato), material("olho", {0.08f, 0.06f, 0.05f, 1.f}),
@@ -135,7 +136,7 @@ engine::GameObject& buildDriverModel(engine::World& world, engine::Transform& pa
         braco(world, spine.transform(), side, m);
         perna(world, hips.transform(), side, m);
     }
-    animateDriver(model.addComponent<engine::Animator>());
+    animateDriver(model.addComponent<engine::Animator>(), seated);
     return model;
 }
 

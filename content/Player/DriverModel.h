@@ -44,7 +44,8 @@ inline constexpr const char* PeD = "PeD";
 }  // namespace joint
 
 // The model under `parent`, named "Modelo", with an Animator holding the driver's
-// animation set; returns its object.
-engine::GameObject& buildDriverModel(engine::World& world, engine::Transform& parent, const DriverLook& look);
+// animation set (starting seated, for the cab, when `seated`); returns its object.
+engine::GameObject& buildDriverModel(engine::World& world, engine::Transform& parent, const DriverLook& look,
+                                     bool seated = false);
 
 }  // namespace content

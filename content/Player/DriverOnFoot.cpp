@@ -1,7 +1,11 @@
 #include "content/Player/DriverOnFoot.h"
 
+#include "content/Player/DriverAccessories.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/World.h"
+#include "engine/platform/Files.h"
+#include "game/Save/GameDatabase.h"
+#include "game/Save/RecordFile.h"
 #include "game/Player/AlcancePorta.h"
 #include "game/Player/AnimCallback.h"
 #include "game/Player/PesNoChao.h"
@@ -27,8 +31,24 @@ const DriverLook& driverLook(int index) {
                                                                          : looks.front();
 }
 
-engine::GameObject& buildWalkingDriver(engine::World& world, engine::Transform& body, const DriverLook& look) {
+int savedCharacter() {
+    const auto bytes = engine::readFile(game::GameDatabase::filePath());
+    const auto store = bytes ? game::GameDataFile::read(*bytes) : std::nullopt;
+    const std::int32_t* value = store ? store->data.find("CurrentPlayer") : nullptr;
+    return value ? *value : 0;
+}
+
+engine::GameObject& buildSeatedDriver(engine::World& world, engine::Transform& seat, int id) {
+    const DriverLook& look = driverLook(id);
+    engine::GameObject& model = buildDriverModel(world, seat, look, true);
+    dressDriver(world, model, look, id);
+    return model;
+}
+
+engine::GameObject& buildWalkingDriver(engine::World& world, engine::Transform& body, int id) {
+    const DriverLook& look = driverLook(id);
     engine::GameObject& model = buildDriverModel(world, body, look);
+    dressDriver(world, model, look, id);
     engine::GameObject& targets = world.createObject("AlvosIK", &body);
     auto target = [&](const char* name) { return &world.createObject(name, &targets.transform()); };
     // The feet first: their pass runs before AnimCallback pins them.

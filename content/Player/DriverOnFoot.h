@@ -10,7 +10,15 @@ const std::vector<DriverLook>& driverLooks();
 // The look of character `index`; the first for an index out of range.
 const DriverLook& driverLook(int index);
 
-// The model of `look` under `body`, the object with the character controller.
-engine::GameObject& buildWalkingDriver(engine::World& world, engine::Transform& body, const DriverLook& look);
+// The "CurrentPlayer" of the saved game store, read without writing or logging: 0 when
+// there is no store yet.
+int savedCharacter();
+
+// Character `id` seated at the wheel under `seat`, dressed: the driver in the cab.
+engine::GameObject& buildSeatedDriver(engine::World& world, engine::Transform& seat, int id);
+
+// Character `id`'s model under `body`, the object with the character controller,
+// dressed from its accessory record.
+engine::GameObject& buildWalkingDriver(engine::World& world, engine::Transform& body, int id);
 
 }  // namespace content

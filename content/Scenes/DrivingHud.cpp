@@ -369,7 +369,7 @@ engine::GameObject& buildDriverOnFoot(engine::World& world, int currentPlayer) {
     walker.audioSource = &body.addComponent<engine::AudioSource>();
     walker.footstepSounds = {clip(sound::Footstep1), clip(sound::Footstep2), clip(sound::Footstep3)};
     walker.landSound = clip(sound::Land);
-    buildWalkingDriver(world, body.transform(), driverLook(currentPlayer));
+    buildWalkingDriver(world, body.transform(), currentPlayer);
     GameObject& camera = world.createObject("CameraJogador", &player.transform());
     auto& eyes = camera.addComponent<engine::Camera>();
     art::showSky(eyes);

@@ -4,6 +4,7 @@
 #include "content/Art/Daylight.h"
 #include "content/Data/Layers.h"
 #include "content/Gps/GpsHud.h"
+#include "content/Player/DriverOnFoot.h"
 #include "content/Scenes/DrivingHud.h"
 #include "content/Scenes/FreightBoard.h"
 #include "content/Scenes/GameContent.h"
@@ -23,7 +24,6 @@
 #include "game/GPS/GPS.h"
 #include "game/Manager/GameManager.h"
 #include "game/Manager/LastPos.h"
-#include "game/Save/GameDatabase.h"
 #include "game/UI/CanvasConfig.h"
 
 namespace content {
@@ -117,8 +117,7 @@ void buildPrincipalScene(engine::World& world, const GameContent& content) {
     exterior.addComponent<game::CameraFar>();
     exterior.addComponent<engine::AudioListener>();
 
-    game::CanvasConfig& hud = buildDrivingHud(
-        world, buildDriverOnFoot(world, game::GameDatabase::LoadGame().GetKey("CurrentPlayer", 0)));
+    game::CanvasConfig& hud = buildDrivingHud(world, buildDriverOnFoot(world, savedCharacter()));
     const GpsObjects gps = buildGps(world, *hud.Main);
     game::CentralCargas& board = buildFreightBoard(world, *content.fretes, *hud.canvasMain);
     board.gameManager = &manager;

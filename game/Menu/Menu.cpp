@@ -11,6 +11,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiImage.h"
 #include "game/Manager/Loader.h"
+#include "game/Player/Shopping/LoadAccessories.h"
 #include "game/Save/GameDatabase.h"
 #include "game/Services/FirstAd.h"
 
@@ -37,6 +38,7 @@ void Menu::awake() {
                                              instantiatePlayer ? &instantiatePlayer->transform() : nullptr);
     else if (!players.empty())
         engine::Log::error("CurrentPlayer " + std::to_string(player) + " não é um motorista: nenhum mostrado");
+    if (currentplayer) currentPlayerDatabase = currentplayer->getComponentInChildren<LoadAccessories>(true);
 
     if (money) money->text = std::to_string(GetMoney());
 }

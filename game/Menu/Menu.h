@@ -24,6 +24,8 @@ class UiImage;
 
 namespace game {
 
+class LoadAccessories;
+
 class Menu : public engine::Component {
 public:
     std::vector<const TruckDatabase*> trucks;             // the catalogue, in display order
@@ -32,6 +34,7 @@ public:
     engine::Ref<engine::GameObject> currentTruck;         // its showroom model
     std::vector<const engine::ObjectTemplate*> players;   // the drivers, by "CurrentPlayer"
     engine::Ref<engine::GameObject> currentplayer;        // the driver shown
+    engine::Ref<LoadAccessories> currentPlayerDatabase;   // the shown driver's accessory loader
     engine::Ref<engine::GameObject> instantiateTruck;     // the truck's stand
     engine::Ref<engine::GameObject> instantiatePlayer;    // the driver's place
     engine::Ref<engine::Label> money;

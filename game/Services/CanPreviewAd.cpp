@@ -42,14 +42,13 @@ void CanPreviewAd::RewardPlayer() {
     case RewardType::color:
     case RewardType::part:
     case RewardType::adjustment:
+    case RewardType::accessory:
         for (PainelPremiado* painel : world().findObjectsOfType<PainelPremiado>())
             if (painel->premio() == tipo) {
                 painel->Premiar();
                 return;
             }
         break;
-    case RewardType::accessory:
-        break;  // its panel is not in this game yet
     }
     engine::Log::error("advert reward " + std::to_string(static_cast<int>(tipo)) + ": nothing here to grant it");
 }

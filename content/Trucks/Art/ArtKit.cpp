@@ -43,8 +43,6 @@ ArtMaterials ArtMaterials::make() {
         .luzFreio = lamp("luz de freio", {1.f, 0.06f, 0.04f, 1.f}, 0.5f),
         .lanterna = material("lanterna", {0.55f, 0.04f, 0.04f, 0.8f}, Finish::Glass),
         .farol = lamp("farol", {1.f, 0.98f, 0.9f, 1.f}, 0.35f),
-        .pele = material("pele", {0.78f, 0.57f, 0.42f, 1.f}),
-        .camisa = material("camisa", {0.15f, 0.3f, 0.6f, 1.f}),
         .lona = material("lona", {0.2f, 0.35f, 0.2f, 1.f}),
         .painel = material("painel", {0.10f, 0.10f, 0.11f, 1.f}),
         .ponteiro = lamp("ponteiro", {1.f, 0.32f, 0.08f, 1.f}, 0.f),

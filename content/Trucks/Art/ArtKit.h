@@ -20,8 +20,6 @@ struct ArtMaterials {
     std::shared_ptr<engine::Material> luzFreio;      // brake lights, glow
     std::shared_ptr<engine::Material> lanterna;      // rear lamp lenses, unlit
     std::shared_ptr<engine::Material> farol;
-    std::shared_ptr<engine::Material> pele;
-    std::shared_ptr<engine::Material> camisa;
     std::shared_ptr<engine::Material> lona;          // the tarpaulin over a load
     std::shared_ptr<engine::Material> painel;        // dashboard face
     std::shared_ptr<engine::Material> ponteiro;      // needles

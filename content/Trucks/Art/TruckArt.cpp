@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "content/Data/Layers.h"
+#include "content/Player/DriverOnFoot.h"
 #include "content/Trucks/Art/DialFaces.h"
 #include "content/Trucks/Art/Pivots.h"
 #include "engine/core/World.h"
@@ -155,14 +156,7 @@ void cabine(World& w, Transform& root, const game::TruckDatabase& db, const ArtM
     painel(w, c, db, m, art);
 
     GameObject& motorista = grupo(w, c, "Motorista", {-0.55f, 2.1f, 0.75f});
-    caixa(w, motorista.transform(), "Tronco", {0, 0.45f, -0.05f}, {0.42f, 0.6f, 0.25f}, m.camisa);
-    esfera(w, motorista.transform(), "Cabeca", {0, 0.92f, -0.02f}, 0.13f, m.pele);
-    for (float side : {-1.f, 1.f}) {
-        GameObject& braco = caixa(w, motorista.transform(), "Braco", {side * 0.2f, 0.5f, 0.3f},
-                                  {0.09f, 0.09f, 0.5f}, m.camisa);
-        braco.transform().setLocalEulerAngles({-25.f, 0, 0});
-        caixa(w, motorista.transform(), "Perna", {side * 0.11f, 0.12f, 0.3f}, {0.14f, 0.14f, 0.55f}, m.preto);
-    }
+    buildSeatedDriver(w, motorista.transform(), savedCharacter());
     motorista.setActive(false);  // the drive model seats him when it starts
     art.motorista = &motorista;
 

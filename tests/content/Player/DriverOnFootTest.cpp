@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "content/Player/DriverAnimations.h"
 #include "content/Player/DriverOnFoot.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/World.h"
@@ -38,7 +37,7 @@ struct OnFoot {
         capsule.setStepOffset(0.35f);
         capsule.setCenter({0.f, 0.9f, 0.f});  // the body's origin at the soles, as the model's
         walker = &body.addComponent<game::PlayerController>();
-        model = &content::buildWalkingDriver(world, body.transform(), content::driverLook(0));
+        model = &content::buildWalkingDriver(world, body.transform(), 0);
         run(1.f);
     }
     void box(const Vec3& centre, const Vec3& size) {
@@ -58,15 +57,16 @@ TEST(DriverOnFoot, EachStepOfTheWalkAndTheRunIsOneFootstep) {
         bool sprint;
         float cycle;  // s for two steps
     };
-    for (const Case c : {Case{false, content::kWalkCycle}, Case{true, content::kRunCycle}}) {
+    // The walk's two steps take 0.9 s at 2.2 m/s, the run's 0.62 s at 5 m/s.
+    for (const Case c : {Case{false, 0.9f}, Case{true, 0.62f}}) {
         OnFoot scene;
         scene.inputs.move = {0.f, 1.f};
         scene.inputs.sprint = c.sprint;
         scene.run(1.f);  // up to pace
-        EXPECT_NEAR(scene.walker->speed(), c.sprint ? scene.walker->sprintSpeed : scene.walker->walkSpeed, 0.05f);
+        EXPECT_NEAR(scene.walker->speed(), c.sprint ? 5.f : 2.2f, 0.05f);
         const int before = scene.walker->footsteps();
-        scene.run(4.5f);
-        EXPECT_NEAR(scene.walker->footsteps() - before, 4.5f / (c.cycle / 2.f), 1.01f) << (c.sprint ? "run" : "walk");
+        scene.run(9.f);
+        EXPECT_NEAR(scene.walker->footsteps() - before, 9.f / (c.cycle / 2.f), 1.01f) << (c.sprint ? "run" : "walk");
         scene.inputs.move = {0.f, 0.f};
         scene.run(0.5f);
         const int still = scene.walker->footsteps();

@@ -1,9 +1,19 @@
 // The full driving scene drawn in a real window at 1280 x 720: the truck a few seconds
-// into a drive on the first region, with the sky, shadows, glass and the HUD. Counts the
-// draw calls (at most 150), the main thread's CPU time a frame (at most 4 ms; the CPU
-// column, which is that thread's own time) and the graphics card's time where the
-// driver reports it. Run it under Xvfb or on a desktop:
+// into a drive on the first region, with the sky, shadows, glass and the HUD, and no
+// advert. Counts the draw calls (at most 150), the triangles handed to the driver, the
+// main thread's CPU time a frame (at most 4 ms; the CPU column, that thread's own time)
+// split into the driver's part, spent inside its calls, and ours (the game, the
+// renderer's culling and batching, the interface's layout), and the graphics card's time
+// where the driver reports it. Run it under Xvfb or on a desktop:
 //     xvfb-run -a -s "-screen 0 1280x720x24" ./bench/render/render_driving_bench
+// Under Xvfb the driver is llvmpipe, which runs on the CPU: it sets up and bins every
+// triangle on the calling thread (about 140 ns each, a profile puts 98 % of the thread
+// in it) and shades pixels on its own threads, so its part measures the triangles and
+// draw calls we send, not what a phone's graphics card would take.
+// Figures here (240 frames, 15 cores at load 40 to 120):
+//   before: 149 draw calls, 58.3 k triangles, driver 7.8 ms, ours 1.06 ms (0.72 drawing)
+//   after:  144 draw calls, 42.6 k triangles, driver 7.2 ms, ours 1.16 ms (0.80 drawing),
+//           with land and roads out of the shadow map and scenery in 250 m chunks
 // Also: the start-up of a headless game to its first menu frame, and until the world's
 // textures are painted (at most 0.3 s).
 #include <benchmark/benchmark.h>
@@ -19,6 +29,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ThreadTime.h"
 #include "engine/render/Window.h"
 #include "engine/ui/UiSystem.h"
 #include "game/Manager/GameManager.h"
@@ -38,6 +49,7 @@ std::filesystem::path freshFolder(const char* name) {
 void BM_DrivingSceneDrawn(benchmark::State& state) {
     engine::Log::setSink([](engine::LogLevel, std::string_view) {});
     setenv("ALSOFT_DRIVERS", "none", 1);
+    setenv("BOLEIA_ADS", "never", 1);  // the scene a player drives in, no advert over it
     const auto folder = freshFolder("boleia-bench-render");
     std::string error;
     const auto content = content::GameContent::load(error);
@@ -63,12 +75,17 @@ void BM_DrivingSceneDrawn(benchmark::State& state) {
 
     const auto& renderer = world.module<engine::Renderer>();
     int worstDrawCalls = 0;
-    double gpu = 0.0;
+    double gpu = 0.0, frameCpu = 0.0, renderCpu = 0.0, driverCpu = 0.0, triangles = 0.0;
     int gpuFrames = 0;
     for (auto _ : state) {
+        const double start = engine::threadCpuMilliseconds();
         world.frame(1.f / 60.f);
+        frameCpu += engine::threadCpuMilliseconds() - start;
         const engine::FrameStats& frame = renderer.lastFrame();
         worstDrawCalls = std::max(worstDrawCalls, frame.drawCalls);
+        renderCpu += frame.cpuMilliseconds;
+        driverCpu += frame.driverMilliseconds;
+        triangles += frame.triangles;
         if (frame.gpuMilliseconds >= 0.0) {
             gpu += frame.gpuMilliseconds;
             ++gpuFrames;
@@ -80,6 +97,13 @@ void BM_DrivingSceneDrawn(benchmark::State& state) {
     state.counters["overlay_draw_calls"] = frame.overlayDrawCalls;
     state.counters["instances"] = frame.instancesDrawn;
     state.counters["gpu_ms"] = gpuFrames ? gpu / gpuFrames : -1.0;
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["triangles"] = triangles / frames;
+    // The main thread's CPU a frame: in the driver's calls, and ours (the game, the
+    // renderer's culling and batching, the interface's layout: everything else).
+    state.counters["driver_cpu_ms"] = driverCpu / frames;
+    state.counters["ours_cpu_ms"] = (frameCpu - driverCpu) / frames;
+    state.counters["ours_render_cpu_ms"] = (renderCpu - driverCpu) / frames;
     state.counters["km/h"] = truck.Velocity;
     window.reset();
     engine::Log::setSink(nullptr);

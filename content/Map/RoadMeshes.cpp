@@ -191,7 +191,11 @@ void buildRoads(engine::World& world, engine::Transform& root, const RoadNetwork
         for (const Section& sec : crossSection(p)) ribbon(surface, map, road, ss, sec);
         auto mesh = surface.finish(road.data->nome);
         engine::GameObject& object = world.createObject(road.data->nome, &group.transform());
-        object.addComponent<engine::MeshRenderer>(mesh).setMaterials(surfaces);
+        // Roads, their paint and junctions lie on the land: nothing of theirs is worth a
+        // shadow, and leaving them out of the shadow map keeps it to what stands up.
+        auto& drawn = object.addComponent<engine::MeshRenderer>(mesh);
+        drawn.setMaterials(surfaces);
+        drawn.setCastShadows(false);
         object.addComponent<engine::MeshCollider>().setSharedMesh(mesh);
 
         MeshBuilder marks(kPaints);
@@ -210,7 +214,9 @@ void buildRoads(engine::World& world, engine::Transform& root, const RoadNetwork
             line(marks, kWhite, road, ss, -(p.meiaPista() - 0.15f), 0.f, 0.f);
         }
         engine::GameObject& paint = world.createObject("Faixas", &object.transform());
-        paint.addComponent<engine::MeshRenderer>(marks.finish("Faixas")).setMaterials(paints);
+        auto& painted = paint.addComponent<engine::MeshRenderer>(marks.finish("Faixas"));
+        painted.setMaterials(paints);
+        painted.setCastShadows(false);
 
         if (p.defensas) {
             const float at = p.meiaPista() + p.acostamento - 0.3f;
@@ -237,12 +243,13 @@ void buildRoads(engine::World& world, engine::Transform& root, const RoadNetwork
     if (!pads.empty()) {
         auto mesh = pads.finish("Cruzamentos");
         engine::GameObject& object = world.createObject("Cruzamentos", &group.transform());
-        object.addComponent<engine::MeshRenderer>(mesh, m.asfalto);
+        object.addComponent<engine::MeshRenderer>(mesh, m.asfalto).setCastShadows(false);
         object.addComponent<engine::MeshCollider>().setSharedMesh(mesh);
     }
     if (!stops.empty())
         world.createObject("LinhasDeRetencao", &group.transform())
-            .addComponent<engine::MeshRenderer>(stops.finish("LinhasDeRetencao"), m.faixaBranca);
+            .addComponent<engine::MeshRenderer>(stops.finish("LinhasDeRetencao"), m.faixaBranca)
+            .setCastShadows(false);
 }
 
 }  // namespace content

@@ -11,18 +11,24 @@
 namespace content {
 
 namespace {
-constexpr float kChunk = 500.f;  // m
+// Drawn chunks are smaller than solid ones: a chunk is drawn whole (into the shadow map
+// too) wherever a corner of it is in sight, and a smaller one sends fewer unseen
+// triangles to the graphics card for a few more draw calls.
+constexpr float kDrawnChunk = 250.f;  // m
+constexpr float kSolidChunk = 500.f;  // m
 }
 
-Scenery::Key Scenery::key(const engine::Vec3& p) {
-    return {static_cast<int>(std::floor(p.x / kChunk)), static_cast<int>(std::floor(p.z / kChunk))};
+Scenery::Key Scenery::key(const engine::Vec3& p, float chunk) {
+    return {static_cast<int>(std::floor(p.x / chunk)), static_cast<int>(std::floor(p.z / chunk))};
 }
 
 MeshBuilder& Scenery::draw(const engine::Vec3& where) {
-    return draw_.try_emplace(key(where), kRuns).first->second;
+    return draw_.try_emplace(key(where, kDrawnChunk), kRuns).first->second;
 }
 
-MeshBuilder& Scenery::solid(const engine::Vec3& where) { return solid_.try_emplace(key(where), 1).first->second; }
+MeshBuilder& Scenery::solid(const engine::Vec3& where) {
+    return solid_.try_emplace(key(where, kSolidChunk), 1).first->second;
+}
 
 void Scenery::finish(engine::World& world, engine::Transform& root, const MapMaterials& m) {
     engine::GameObject& group = world.createObject("Cenario", &root);

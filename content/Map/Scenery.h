@@ -1,7 +1,7 @@
 #pragma once
 // The region's static scenery gathered into a few meshes: everything drawn goes into the
-// mesh of its 500 m chunk (one run per material), everything solid into that chunk's
-// collision mesh, so a town of hundreds of buildings costs a handful of objects.
+// mesh of its 250 m chunk (one run per material), everything solid into the collision
+// mesh of its 500 m chunk, so a town of hundreds of buildings costs a handful of objects.
 #include <map>
 #include <memory>
 #include <utility>
@@ -32,7 +32,7 @@ public:
 
 private:
     using Key = std::pair<int, int>;
-    static Key key(const engine::Vec3& p);
+    static Key key(const engine::Vec3& p, float chunk);
     std::map<Key, MeshBuilder> draw_, solid_;
 };
 

@@ -117,7 +117,9 @@ void buildTerrain(engine::World& world, engine::Transform& root, const RoadNetwo
                 }
             auto mesh = b.finish("Terreno");
             engine::GameObject& chunk = world.createObject("Trecho", &land.transform());
-            chunk.addComponent<engine::MeshRenderer>(mesh, materials.terreno);
+            // Gentle land only shades itself, which its lighting already does; casting would
+            // put its triangles in the shadow map twice over for nothing.
+            chunk.addComponent<engine::MeshRenderer>(mesh, materials.terreno).setCastShadows(false);
         }
     // The drawn chunks' very triangles, as one field: no tree to build when the region loads.
     engine::GameObject& ground = world.createObject("Chao", &land.transform());

@@ -7,6 +7,7 @@
 #include <imgui_impl_sdl.h>
 
 #include "engine/core/Log.h"
+#include "engine/render/ThreadTime.h"
 
 namespace engine {
 namespace {
@@ -77,7 +78,7 @@ void Overlay::handle(const SDL_Event& event) {
     ImGui_ImplSDL2_ProcessEvent(&event);
 }
 
-int Overlay::draw(const std::vector<std::pair<int, std::function<void()>>>& drawers) {
+OverlayFrame Overlay::draw(const std::vector<std::pair<int, std::function<void()>>>& drawers) {
     ImGui::SetCurrentContext(context_);
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
@@ -87,12 +88,15 @@ int Overlay::draw(const std::vector<std::pair<int, std::function<void()>>>& draw
     for (const auto& [id, drawer] : running) drawer();
     ImGui::Render();
     ImDrawData* data = ImGui::GetDrawData();
+    OverlayFrame frame;
+    const double start = threadCpuMilliseconds();
     ImGui_ImplOpenGL3_RenderDrawData(data);
-    int calls = 0;
+    frame.driverMilliseconds = threadCpuMilliseconds() - start;
+    frame.triangles = data->TotalIdxCount / 3;
     for (int i = 0; i < data->CmdListsCount; ++i)
         for (const ImDrawCmd& cmd : data->CmdLists[i]->CmdBuffer)
-            if (!cmd.UserCallback && cmd.ElemCount > 0) ++calls;
-    return calls;
+            if (!cmd.UserCallback && cmd.ElemCount > 0) ++frame.drawCalls;
+    return frame;
 }
 
 }  // namespace engine

@@ -19,6 +19,13 @@ namespace engine {
 
 enum class FontStyle { Regular, Bold };
 
+// What drawing the interface cost in a frame.
+struct OverlayFrame {
+    int drawCalls = 0;
+    int triangles = 0;
+    double driverMilliseconds = 0.0;  // this thread's CPU time in ImGui's OpenGL drawing
+};
+
 class Overlay {
 public:
     static constexpr float kFontPixels[] = {24.f, 48.f, 96.f};
@@ -33,8 +40,7 @@ public:
     // drawing it at `pixelSize` only ever scales it down. The regular 48 is ImGui's default.
     ImFont* font(FontStyle style, float pixelSize) const;
     void handle(const SDL_Event& event);
-    // Returns the draw calls it issued.
-    int draw(const std::vector<std::pair<int, std::function<void()>>>& drawers);
+    OverlayFrame draw(const std::vector<std::pair<int, std::function<void()>>>& drawers);
 
 private:
     ImGuiContext* context_ = nullptr;

@@ -16,6 +16,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderComponent.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/ThreadTime.h"
 #include "engine/render/ViewFrame.h"
 #include "engine/render/Window.h"
 
@@ -34,6 +35,15 @@ void removeFrom(std::vector<T*>& list, T* item) {
 }
 
 Vec3 rgb(const Color& c, float scale = 1.f) { return Vec3(c.r, c.g, c.b) * scale; }
+
+// Runs `call`, a call into the graphics driver, adding this thread's CPU time in it to
+// `total`.
+template <class Call>
+void inDriver(double& total, Call&& call) {
+    const double start = threadCpuMilliseconds();
+    call();
+    total += threadCpuMilliseconds() - start;
+}
 
 // A square of one metre facing -Z, uv over it; scaled and turned to the camera per halo.
 Mesh makeHaloQuad() {
@@ -106,10 +116,11 @@ void Renderer::remove(Light& light) { removeFrom(lights_, &light); }
 
 void Renderer::endFrame() {
     if (!window_) return;
+    const double start = threadCpuMilliseconds();
     GlDevice& gl = window_->device();
     const glm::ivec2 windowSize = window_->drawableSize();
-    gl.beginFrame(quality_, windowSize);
     stats_ = {};
+    inDriver(stats_.driverMilliseconds, [&] { gl.beginFrame(quality_, windowSize); });
     stats_.gpuMilliseconds = gl.lastGpuMilliseconds();
 
     std::vector<DrawItem> items;
@@ -128,22 +139,28 @@ void Renderer::endFrame() {
     }
 
     // Where no camera draws, the screen is black.
-    gl.beginView(gl.screenTarget(), {0, 0, gl.screenTarget().size.x, gl.screenTarget().size.y},
-                 ClearMode::Color, Color::black());
+    inDriver(stats_.driverMilliseconds, [&] {
+        gl.beginView(gl.screenTarget(), {0, 0, gl.screenTarget().size.x, gl.screenTarget().size.y},
+                     ClearMode::Color, Color::black());
+    });
     for (const Camera* camera : order) drawCamera(*camera, items, sun);
-    gl.presentScene(windowSize);
+    inDriver(stats_.driverMilliseconds, [&] { gl.presentScene(windowSize); });
 
-    stats_.overlayDrawCalls = window_->drawOverlay(overlay_);
+    const OverlayFrame overlay = window_->drawOverlay(overlay_);
+    stats_.overlayDrawCalls = overlay.drawCalls;
+    stats_.driverMilliseconds += overlay.driverMilliseconds;
     gl.endTiming();
     stats_.drawCalls = gl.drawCalls() + stats_.overlayDrawCalls;
     stats_.shadowDrawCalls = gl.shadowDrawCalls();
     stats_.instancesDrawn = gl.instancesDrawn();
+    stats_.triangles = gl.triangles() + overlay.triangles;
     stats_.openGlError = gl.takeError();
     if (stats_.openGlError && !reportedGlError_) {
         reportedGlError_ = true;  // once: a fault that repeats every frame would flood the log
         Log::error("OpenGL error " + std::to_string(stats_.openGlError) + " while drawing a frame");
     }
-    window_->finishFrame();
+    inDriver(stats_.driverMilliseconds, [&] { window_->finishFrame(); });
+    stats_.cpuMilliseconds = threadCpuMilliseconds() - start;
 }
 
 void Renderer::drawShadows(const std::vector<DrawItem>& items, const Camera* view, const Light& sun,
@@ -187,7 +204,7 @@ void Renderer::drawShadows(const std::vector<DrawItem>& items, const Camera* vie
         if (item.castShadows && box.intersects(transformBounds(item.mesh->bounds(), item.model)))
             list_.add(item);
     list_.build(DrawList::Kind::Shadow);
-    window_->device().drawShadowMap(list_, sunClip, mode);
+    inDriver(stats_.driverMilliseconds, [&] { window_->device().drawShadowMap(list_, sunClip, mode); });
     // Clip space to shadow-map coordinates happens in the shader.
     shadowMatrix_ = sunClip;
     shadowTexel_ = texel;
@@ -208,11 +225,15 @@ void Renderer::drawCamera(const Camera& camera, const std::vector<DrawItem>& ite
         viewport = gl.toScreenTarget(viewport, window_->drawableSize());
     }
     if (viewport.width <= 0 || viewport.height <= 0) return;
-    gl.beginView(target, viewport, camera.clearMode(), camera.backgroundColor());
+    inDriver(stats_.driverMilliseconds,
+             [&] { gl.beginView(target, viewport, camera.clearMode(), camera.backgroundColor()); });
 
     const Mat4 worldToClip = camera.worldToClipMatrix();
     const Frustum frustum(worldToClip);
     const Vec3 eye = camera.transform().position();
+    const bool sky = camera.clearMode() == ClearMode::Sky;
+    // Beyond this the haze hides everything: a sky camera leaves it out.
+    const float fogEnd = std::min(sky_.visibility, camera.farClipPlane());
     list_.clear();
     later_.clear();
     struct Pane {
@@ -225,6 +246,8 @@ void Renderer::drawCamera(const Camera& camera, const std::vector<DrawItem>& ite
         if (!camera.drawsLayer(item.layer)) continue;
         const Bounds bounds = transformBounds(item.mesh->bounds(), item.model);
         if (!frustum.intersects(bounds)) continue;
+        if (sky && glm::length(glm::max(glm::abs(bounds.center - eye) - bounds.extents, Vec3(0.f))) > fogEnd)
+            continue;
         if (item.material->transparent()) panes.push_back({glm::length(bounds.center - eye), &item});
         else list_.add(item);
         if (item.material->emission() && item.material->glow() > 0.f) {
@@ -255,23 +278,24 @@ void Renderer::drawCamera(const Camera& camera, const std::vector<DrawItem>& ite
     lighting.eye = eye;
     lighting.zenith = rgb(sky_.zenith);
     lighting.horizon = rgb(sky_.horizon);
-    const bool sky = camera.clearMode() == ClearMode::Sky;
     lighting.fog = sky;
-    lighting.fogEnd = std::min(sky_.visibility, camera.farClipPlane());
+    lighting.fogEnd = fogEnd;
     lighting.sunDiscCosine = std::cos(glm::radians(sky_.sunDiscDegrees));
     lighting.cloudCover = std::clamp(sky_.cloudCover, 0.f, 1.f);
     lighting.shadows = shadowMode_;
     lighting.shadowStrength = shadowStrength_;
     lighting.shadowMatrix = shadowMatrix_;
     lighting.shadowNormalOffset = shadowTexel_ * 1.5f;
-    gl.drawScene(list_, worldToClip, lighting, false);
-    if (sky) gl.drawSky(worldToClip, lighting);
-    gl.drawScene(later_, worldToClip, lighting, true);
+    inDriver(stats_.driverMilliseconds, [&] {
+        gl.drawScene(list_, worldToClip, lighting, false);
+        if (sky) gl.drawSky(worldToClip, lighting);
+        gl.drawScene(later_, worldToClip, lighting, true);
+    });
     if (!halos.empty()) {
         later_.clear();
         for (const DrawItem& h : halos) later_.add(h);
         later_.build(DrawList::Kind::Colour);
-        gl.drawGlow(later_, worldToClip);
+        inDriver(stats_.driverMilliseconds, [&] { gl.drawGlow(later_, worldToClip); });
     }
     ++stats_.camerasDrawn;
 }

@@ -31,6 +31,12 @@ struct FrameStats {
     int overlayDrawCalls = 0;
     int camerasDrawn = 0;
     int instancesDrawn = 0;
+    int triangles = 0;  // handed to the driver, every instance's and the interface's
+    // The main thread's CPU time drawing the frame, and the part of it spent inside the
+    // graphics driver's calls (drawing, the interface's drawing, showing the frame). The
+    // rest is ours: collecting, culling and batching, and laying out the interface.
+    double cpuMilliseconds = 0.0;
+    double driverMilliseconds = 0.0;
     unsigned openGlError = 0;  // the first error OpenGL raised in the frame, 0 for none
     // What the graphics card spent on a recent frame (its answer comes a frame or two
     // late); negative while the driver has not reported one.

@@ -119,7 +119,7 @@ void Window::screenshot(std::filesystem::path path, ScreenshotDone done) {
     });
 }
 
-int Window::drawOverlay(const std::vector<std::pair<int, std::function<void()>>>& drawers) {
+OverlayFrame Window::drawOverlay(const std::vector<std::pair<int, std::function<void()>>>& drawers) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     const glm::ivec2 s = drawableSize();
     glViewport(0, 0, s.x, s.y);

@@ -68,7 +68,7 @@ private:
     Window(World& world, SDL_Window* window, void* context);
     bool start(const WindowSettings& settings, std::string& error);
     GlDevice& device() { return *device_; }
-    int drawOverlay(const std::vector<std::pair<int, std::function<void()>>>& drawers);
+    OverlayFrame drawOverlay(const std::vector<std::pair<int, std::function<void()>>>& drawers);
     // Hands the finished frame to the captures, then shows it.
     void finishFrame();
     void detachFromRenderer() { renderer_ = nullptr; }

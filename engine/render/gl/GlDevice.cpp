@@ -149,7 +149,7 @@ std::optional<GlDevice::Target> GlDevice::textureTarget(const RenderTexture& tex
 }
 
 void GlDevice::beginFrame(const QualitySettings& quality, glm::ivec2 windowSize) {
-    drawCalls_ = shadowDrawCalls_ = instancesDrawn_ = 0;
+    drawCalls_ = shadowDrawCalls_ = instancesDrawn_ = triangles_ = 0;
     if (timers_[0]) {
         for (int i = 0; i < kTimers; ++i) {
             if (!timerPending_[i]) continue;
@@ -239,6 +239,7 @@ void GlDevice::drawShadowMap(const DrawList& casters, const Mat4& lightWorldToCl
         glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(run.count), GL_UNSIGNED_INT,
                                 reinterpret_cast<void*>(std::uintptr_t{run.start} * sizeof(std::uint32_t)),
                                 static_cast<GLsizei>(b.instanceCount));
+        triangles_ += static_cast<int>(run.count / 3 * b.instanceCount);
         ++drawCalls_;
         ++shadowDrawCalls_;
     }
@@ -316,6 +317,7 @@ void GlDevice::drawScene(const DrawList& list, const Mat4& worldToClip, const Sc
         glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(run.count), GL_UNSIGNED_INT,
                                 reinterpret_cast<void*>(std::uintptr_t{run.start} * sizeof(std::uint32_t)),
                                 static_cast<GLsizei>(b.instanceCount));
+        triangles_ += static_cast<int>(run.count / 3 * b.instanceCount);
         ++drawCalls_;
         instancesDrawn_ += static_cast<int>(b.instanceCount);
     }
@@ -342,6 +344,7 @@ void GlDevice::drawSky(const Mat4& worldToClip, const SceneLighting& light) {
     glUniform1f(u.cloudCover, light.cloudCover);
     glBindVertexArray(emptyVertexArray_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++triangles_;
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     ++drawCalls_;
@@ -369,6 +372,7 @@ void GlDevice::drawGlow(const DrawList& halos, const Mat4& worldToClip) {
         glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(run.count), GL_UNSIGNED_INT,
                                 reinterpret_cast<void*>(std::uintptr_t{run.start} * sizeof(std::uint32_t)),
                                 static_cast<GLsizei>(b.instanceCount));
+        triangles_ += static_cast<int>(run.count / 3 * b.instanceCount);
         ++drawCalls_;
     }
     glBindVertexArray(0);

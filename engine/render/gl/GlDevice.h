@@ -98,6 +98,7 @@ public:
     int drawCalls() const { return drawCalls_; }
     int shadowDrawCalls() const { return shadowDrawCalls_; }
     int instancesDrawn() const { return instancesDrawn_; }
+    int triangles() const { return triangles_; }
 
 private:
     GlMesh* prepare(const Mesh& mesh);
@@ -141,6 +142,7 @@ private:
     int drawCalls_ = 0;
     int shadowDrawCalls_ = 0;
     int instancesDrawn_ = 0;
+    int triangles_ = 0;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/Fretes/Exit.h"
 #include "game/GPS/GPSOffset.h"
 #include "game/Manager/SomAmbiente.h"
@@ -103,6 +104,30 @@ TEST_P(RegionBuild, HasItsPlacesAndGroundUnderEveryRoadPoint) {
             ASSERT_TRUE(hit);
             EXPECT_NEAR(hit->point.y, p.y - above, 0.1f) << "depot " << depot.id;
         }
+    }
+}
+
+// The land, the roads, their paint and junctions lie flat: what they would add to the sun's
+// shadow map is triangles, not shadows. Scenery that stands up casts.
+TEST(RegionLook, OnlyWhatStandsOnTheGroundCastsShadows) {
+    boleia::testing::TempDataFolder folder;
+    const content::RoadNetwork& map = content::mapNetwork();
+    const content::RegionData& data = map.regions()[0];
+    engine::World world;
+    world.scenes().registerScene(data.nome, data.indice,
+                                 [&](engine::World& w) { content::buildRegion(w, map, 0, cities()); });
+    world.scenes().loadScene(data.indice);
+    world.frame(1.f / 60.f);
+    const struct {
+        const char* group;
+        bool casts;
+    } groups[] = {{"Terreno", false}, {"Estradas", false}, {"Cenario", true}};
+    for (const auto& g : groups) {
+        engine::GameObject* root = world.find(data.nome + "/" + g.group);
+        ASSERT_NE(root, nullptr) << g.group;
+        const auto drawn = root->getComponentsInChildren<engine::MeshRenderer>();
+        ASSERT_FALSE(drawn.empty()) << g.group;
+        for (const engine::MeshRenderer* r : drawn) EXPECT_EQ(r->castShadows(), g.casts) << r->gameObject().name();
     }
 }
 

@@ -44,6 +44,27 @@ TEST_F(RenderWindow, FarSurfacesFadeIntoTheSkyAndNearOnesKeepTheirColour) {
     EXPECT_TRUE(isRed(at(image, farPixel.x, farPixel.y)));
 }
 
+TEST_F(RenderWindow, WhatLiesWhollyBeyondTheHazeIsNotSentToTheCard) {
+    camera->setClearMode(engine::ClearMode::Sky);
+    camera->setFarClipPlane(1000.f);
+    renderer().sky().visibility = 200.f;
+    auto grey = paint({0.5f, 0.5f, 0.5f, 1});
+    box({0, 0, 150}, grey);                                       // inside the haze
+    box({0, 0, 199}, grey);                                       // its near face at 198.5 m
+    box({0, 0, 230}, grey).transform().setLocalScale(Vec3(70));  // centre beyond, near face at 195 m
+    box({0, 0, 201}, grey);                                       // wholly beyond: 200.5 m
+    box({0, 0, 600}, grey);
+    frame();
+    EXPECT_EQ(renderer().lastFrame().instancesDrawn, 3);
+    renderer().sky().visibility = 2000.f;  // the far clip plane decides then
+    frame();
+    EXPECT_EQ(renderer().lastFrame().instancesDrawn, 5);
+    camera->setClearMode(engine::ClearMode::Color);  // no haze: all within the far plane
+    renderer().sky().visibility = 200.f;
+    frame();
+    EXPECT_EQ(renderer().lastFrame().instancesDrawn, 5);
+}
+
 TEST_F(RenderWindow, APaneLetsWhatIsBehindItThroughWhicheverIsMadeFirst) {
     auto green = paint({0, 1, 0, 0.5f});
     green->setEmission(true);

@@ -214,6 +214,10 @@ TEST_F(RenderWindow, TwoThousandBoxesInTwentyMaterialsTakeTwentyDrawCalls) {
     frame();
     EXPECT_EQ(renderer().lastFrame().drawCalls, 20);
     EXPECT_EQ(renderer().lastFrame().instancesDrawn, 2000);
+    EXPECT_EQ(renderer().lastFrame().triangles, 2000 * 12);
+    // Handing them to the driver is part of drawing the frame, and costs this thread time.
+    EXPECT_GT(renderer().lastFrame().driverMilliseconds, 0.0);
+    EXPECT_LE(renderer().lastFrame().driverMilliseconds, renderer().lastFrame().cpuMilliseconds);
     light->setShadows(engine::LightShadows::Hard);
     frame();
     EXPECT_EQ(renderer().lastFrame().shadowDrawCalls, 1);

@@ -5,8 +5,8 @@
 #include "content/Workshop/Lojas.h"
 #include "content/Workshop/OficinaWidgets.h"
 #include "engine/core/World.h"
-#include "game/Trucks/Tuning/MainOficina.h"
 #include "engine/ui/Button.h"
+#include "game/Trucks/Tuning/MainOficina.h"
 #include "game/Trucks/Tuning/Partes/MainPartes.h"
 
 namespace content::oficina {
@@ -42,11 +42,19 @@ engine::GameObject& pecas(const Bancada& b) {
     loja.CanvasSlots = &listaSlots;
     loja.CanvasPartes = &listaPartes;
 
+    // The part list is headed by the slot it shows.
+    engine::Label& titulo = *listaPartes.transform().find("Titulo")->gameObject().getComponent<engine::Label>();
     engine::Transform& s = listaSlots.transform();
     for (int i = 0; i < slots; ++i)
-        loja.botoesSlots.push_back(&botaoLista(s, "BotaoSlot" + std::to_string(i), i, [&loja, i] { loja.SelecionarSlot(i); }));
+        loja.botoesSlots.push_back(&botaoLista(s, "BotaoSlot" + std::to_string(i), i, [&loja, &titulo, i] {
+            loja.SelecionarSlot(i);
+            if (loja.truckDb) titulo.text = loja.truckDb->slots[static_cast<std::size_t>(i)].nome;
+        }));
     const float y = abaixo(slots);
-    ui::button(s, "BotaoExtras", faixa(y, kAlturaBotao), "Extras", ui::palette::amber, [&loja] { loja.SelecionarSlotExt(); });
+    ui::button(s, "BotaoExtras", faixa(y, kAlturaBotao), "Extras", ui::palette::amber, [&loja, &titulo] {
+        loja.SelecionarSlotExt();
+        titulo.text = "Extras";
+    });
     engine::GameObject& principal = b.principal;
     ui::button(s, "VoltarPecas", faixa(y + kPasso, kAlturaBotao), "Voltar", ui::palette::road,
                [&root, &principal] { trocar(root, principal); });

@@ -2,7 +2,6 @@
 #include "content/Workshop/Lojas.h"
 #include "content/Workshop/OficinaWidgets.h"
 #include "engine/core/World.h"
-#include "game/Trucks/Tuning/MainOficina.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ColorPicker.h"
 #include "engine/ui/InputField.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/UiImage.h"
 #include "game/Trucks/Tuning/Cor/BotaoCor.h"
 #include "game/Trucks/Tuning/Cor/Cor.h"
+#include "game/Trucks/Tuning/MainOficina.h"
 
 namespace content::oficina {
 

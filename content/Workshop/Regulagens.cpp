@@ -2,9 +2,9 @@
 #include "content/Workshop/Lojas.h"
 #include "content/Workshop/OficinaWidgets.h"
 #include "engine/core/World.h"
-#include "game/Trucks/Tuning/MainOficina.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "game/Trucks/Tuning/MainOficina.h"
 #include "game/Trucks/Tuning/Regulagens/MainRegulagens.h"
 
 namespace content::oficina {

@@ -5,9 +5,9 @@
 #include "content/Workshop/Lojas.h"
 #include "content/Workshop/OficinaWidgets.h"
 #include "engine/core/World.h"
-#include "game/Trucks/Tuning/MainOficina.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "game/Trucks/Tuning/MainOficina.h"
 #include "game/Trucks/Tuning/Rodas/ComandosDeAltura.h"
 #include "game/Trucks/Tuning/Rodas/MainRodas.h"
 

@@ -14,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Slider.h"
 #include "game/Cameras/CameraAlt.h"
@@ -142,6 +143,8 @@ TEST(OficinaNoMenu, ARearSlotTurnsTheShowroomCameraToTheRearAndBack) {
     const float yaw = camera.car->transform().eulerAngles().y;
     m.tap("BotaoSlot2");  // the exhaust, seen from behind
     EXPECT_TRUE(m.shown("ListaPecas"));
+    EXPECT_EQ(m.object("ListaPecas").transform().find("Titulo")->gameObject().getComponent<engine::Label>()->text,
+              "Escapamento");
     EXPECT_NEAR(camera.rotationVector.y, game::CameraAlt::kYawTraseira + yaw, 0.01f);
     m.tap("VoltarLista");
     m.tap("BotaoSlot0");  // the grille, from the front

@@ -84,11 +84,12 @@ engine::Button& botaoAnuncio(engine::Transform& parent, const std::string& name,
 engine::Slider& barra(engine::Transform& parent, const std::string& name, const ui::Place& place,
                       const std::string& caption, float min, float max) {
     engine::GameObject& row = ui::element(parent, "Linha" + name, place);
-    ui::label(row.transform(), "Texto", {{0.f, 1.f}, {1.f, 1.f}, {0.f, -25.f}, {0.f, 50.f}, {0.5f, 0.5f}}, caption, 40.f,
-              engine::TextAnchor::MiddleLeft);
-    // The part a finger works: the lower part of the row, its ends inset by the handle's half.
-    engine::GameObject& area = ui::element(row.transform(), name, {{0.f, 0.f}, {1.f, 0.f}, {0.f, 40.f}, {-80.f, 80.f}, {0.5f, 0.5f}});
+    // The part a finger works: the row right of its caption, its ends inset by the handle's
+    // half. The caption hangs from it, so hiding the slider hides its caption too.
+    engine::GameObject& area = ui::element(row.transform(), name, {{0.f, 0.f}, {1.f, 1.f}, {75.f, 0.f}, {-230.f, -10.f}, {0.5f, 0.5f}});
     area.addComponent<engine::UiImage>().color = engine::Color::clear();
+    ui::label(area.transform(), "Texto", {{0.f, 0.f}, {0.f, 1.f}, {-85.f, 0.f}, {150.f, 0.f}, {0.5f, 0.5f}}, caption, 36.f,
+              engine::TextAnchor::MiddleLeft);
     engine::UiImage& track = ui::image(area.transform(), "Trilho", {{0.f, 0.5f}, {1.f, 0.5f}, {0.f, 0.f}, {0.f, 18.f}, {0.5f, 0.5f}},
                                        kTrilho);
     track.sprite = ui::roundedSprite();
@@ -98,7 +99,7 @@ engine::Slider& barra(engine::Transform& parent, const std::string& name, const 
     fill.sprite = ui::roundedSprite();
     fill.sliceBorder = 9.f;
     fill.raycastTarget = false;
-    engine::UiImage& handle = ui::image(track.transform(), "Alca", ui::at({0.f, 0.5f}, {0.f, 0.f}, {72.f, 72.f}), ui::palette::text);
+    engine::UiImage& handle = ui::image(track.transform(), "Alca", ui::at({0.f, 0.5f}, {0.f, 0.f}, {76.f, 76.f}), ui::palette::text);
     handle.sprite = ui::discSprite();
     handle.raycastTarget = false;
     auto& slider = area.addComponent<engine::Slider>();

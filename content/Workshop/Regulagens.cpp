@@ -20,10 +20,16 @@ engine::GameObject& regulagens(const Bancada& b) {
     loja.mainRegulagem = &editor;
 
     engine::Transform& e = escolha.transform();
-    loja.buttonLameiro = &ui::button(e, "EditarLameiros", linha(0), "Lameiros", ui::palette::amber,
-                                     [&loja] { loja.Enter(game::MainRegulagens::kLameiro); }).gameObject();
-    loja.buttonsParachoque = &ui::button(e, "EditarParachoque", linha(1), "Para-choque", ui::palette::amber,
-                                         [&loja] { loja.Enter(game::MainRegulagens::kParachoque); }).gameObject();
+    // The editor is headed by the edit it makes.
+    engine::Label& titulo = *editor.transform().find("Titulo")->gameObject().getComponent<engine::Label>();
+    loja.buttonLameiro = &ui::button(e, "EditarLameiros", linha(0), "Lameiros", ui::palette::amber, [&loja, &titulo] {
+        titulo.text = "Lameiros";
+        loja.Enter(game::MainRegulagens::kLameiro);
+    }).gameObject();
+    loja.buttonsParachoque = &ui::button(e, "EditarParachoque", linha(1), "Para-choque", ui::palette::amber, [&loja, &titulo] {
+        titulo.text = "Para-choque";
+        loja.Enter(game::MainRegulagens::kParachoque);
+    }).gameObject();
     engine::GameObject& principal = b.principal;
     ui::button(e, "VoltarRegulagens", linha(2), "Voltar", ui::palette::road, [&root, &principal] { trocar(root, principal); });
 

@@ -3,6 +3,7 @@
 #include "content/Ui/Sprites.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiImage.h"
@@ -40,6 +41,8 @@ ui::Place celula(int i) {
 
 engine::Button& botaoLista(engine::Transform& parent, const std::string& name, int i, std::function<void()> onClick) {
     engine::Button& botao = ui::button(parent, name, celula(i), "", kBotao, std::move(onClick));
+    // Part names run long: two lines of this size fit a half-width button.
+    botao.gameObject().getComponentInChildren<engine::Label>(true)->fontSize = 38.f;
     botao.gameObject().setActive(false);
     return botao;
 }

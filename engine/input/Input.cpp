@@ -31,6 +31,23 @@ int keyCode(std::string_view name) {
 
 Input::Key Input::key(std::string_view name) { return {keyCode(name)}; }
 
+std::optional<PadButton> padButtonNamed(std::string_view name) {
+    static constexpr std::string_view kNames[kPadButtons] = {
+        "A", "B", "X", "Y", "Back", "Guide", "Start", "LeftStick", "RightStick", "LeftShoulder", "RightShoulder",
+        "DpadUp", "DpadDown", "DpadLeft", "DpadRight"};
+    for (int i = 0; i < kPadButtons; ++i)
+        if (kNames[i] == name) return static_cast<PadButton>(i);
+    return std::nullopt;
+}
+
+std::optional<PadAxis> padAxisNamed(std::string_view name) {
+    static constexpr std::string_view kNames[kPadAxes] = {"LeftX", "LeftY", "RightX", "RightY", "LeftTrigger",
+                                                          "RightTrigger"};
+    for (int i = 0; i < kPadAxes; ++i)
+        if (kNames[i] == name) return static_cast<PadAxis>(i);
+    return std::nullopt;
+}
+
 bool Input::contains(const std::vector<int>& keys, int key) {
     return std::find(keys.begin(), keys.end(), key) != keys.end();
 }

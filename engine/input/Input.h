@@ -9,6 +9,7 @@
 // of their own (Input::pad) with the same queue; its sticks and triggers read as they
 // were last set.
 #include <array>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +28,9 @@ enum class PadButton {
 enum class PadAxis { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger };
 inline constexpr int kPadButtons = 15;
 inline constexpr int kPadAxes = 6;
+// By the enumerators' own names ("A", "DpadLeft", "RightTrigger"); none for another.
+std::optional<PadButton> padButtonNamed(std::string_view name);
+std::optional<PadAxis> padAxisNamed(std::string_view name);
 
 class Input : public Module {
 public:

@@ -19,6 +19,8 @@ bool pressed(const Input& input, PadButton button) { return input.keyPressed(Inp
 
 // How far off a way a widget lies counts this many times its distance along it.
 constexpr float kAsideWeight = 3.f;
+// Nothing further off the way than this many times its distance along it (63 degrees).
+constexpr float kWidest = 2.f;
 
 }  // namespace
 
@@ -73,7 +75,7 @@ void PadFocus::move(const std::vector<Candidate>& in, Vec2 way) {
         focus_ = first->widget;
         return;
     }
-    if (auto* slider = dynamic_cast<Slider*>(from->widget); slider && way.y == 0.f) {
+    if (auto* slider = dynamic_cast<Slider*>(from->widget); slider && adjusting_ && way.y == 0.f) {
         const float step = slider->wholeNumbers() ? 1.f : (slider->maxValue() - slider->minValue()) / 10.f;
         slider->setValue(slider->value() + (way.x > 0.f ? step : -step));
         return;
@@ -85,12 +87,14 @@ void PadFocus::move(const std::vector<Candidate>& in, Vec2 way) {
         const float along = glm::dot(d, way);
         if (c.widget == from->widget || along <= 1.f) continue;
         const float aside = std::abs(d.x * way.y - d.y * way.x);
+        if (aside > kWidest * along) continue;  // more across than that way
         const float score = along + kAsideWeight * aside;
         if (score < bestScore) {
             bestScore = score;
             best = &c;
         }
     }
+    adjusting_ = false;
     if (best) focus_ = best->widget;
 }
 
@@ -100,13 +104,17 @@ void PadFocus::update(float dt) {
     navigating_ = !driving && !in.empty();
     if (!navigating_) {
         focus_ = nullptr;
+        hadFocus_ = adjusting_ = false;
         heldDirection_ = Vec2(0.f);
         return letGo();
     }
     const Candidate* focused = nullptr;
     for (const Candidate& c : in)
         if (c.widget == focus_.get()) focused = &c;
-    if (!focused) focus_ = nullptr;
+    // A focus covered or gone (its button opened a panel) passes to the first widget in
+    // play, so the ring stays in sight.
+    if (!focused && hadFocus_) move(in, Vec2(0.f));
+    if (!focused) adjusting_ = false;
 
     const Vec2 way = direction();
     if (way != heldDirection_) {
@@ -118,16 +126,20 @@ void PadFocus::update(float dt) {
         move(in, way);
     }
 
+    hadFocus_ = focus_.get() != nullptr;
     if (pressed(input_, PadButton::A)) {
         if (!focus_) {
             move(in, Vec2(0.f));
-        } else if (!dynamic_cast<Slider*>(focus_.get()) && !fingerDown_) {
+        } else if (dynamic_cast<Slider*>(focus_.get())) {
+            adjusting_ = !adjusting_;
+        } else if (!fingerDown_) {
             for (const Candidate& c : in)
                 if (c.widget == focus_.get()) fingerAt_ = c.centre;
             input_.press(kFinger, fingerAt_);
             fingerDown_ = true;
         }
     }
+    if (pressed(input_, PadButton::B)) adjusting_ = false;
     if (!held(input_, PadButton::A)) letGo();
 }
 

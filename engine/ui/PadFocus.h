@@ -1,8 +1,10 @@
 #pragma once
 // Working an interface with a game controller: a focus on one widget, moved by the
 // d-pad or the left stick to the nearest widget that way (held, it repeats), the
-// focused widget pressed by A with a finger of its own, so it acts exactly as a tap;
-// left and right change a focused slider instead. Only widgets a finger could reach
+// focused widget pressed by A with a finger of its own, so it acts exactly as a tap. A
+// on a slider takes hold of it instead: left and right then change its value, until A
+// again, B, up or down lets go. A focus covered or gone moves to the first widget in
+// play, in reading order. Only widgets a finger could reach
 // are in play: shown, interactable and topmost at their centre, and none under
 // PadControls. While a finger could reach a widget under PadControls, the game works
 // the controller itself and there is no focus.
@@ -32,6 +34,8 @@ public:
     // The controller moves the focus this frame (it is the interface's, not the game's).
     bool navigating() const { return navigating_; }
     Selectable* focused() const { return focus_.get(); }
+    // Left and right change the focused slider.
+    bool adjusting() const { return adjusting_; }
 
 private:
     struct Candidate {
@@ -49,6 +53,8 @@ private:
     Input& input_;
     Ref<Selectable> focus_;
     bool navigating_ = false;
+    bool hadFocus_ = false;  // in the last frame
+    bool adjusting_ = false;
     bool fingerDown_ = false;
     Vec2 fingerAt_{0.f};
     Vec2 heldDirection_{0.f};

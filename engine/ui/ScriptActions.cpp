@@ -1,6 +1,7 @@
 #include "engine/ui/ScriptActions.h"
 
 #include <charconv>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -77,6 +78,17 @@ std::string checkKey(const Args& args) {
     return args.size() == 2 && (args[1] == "down" || args[1] == "up") ? "" : "key takes a key name and down or up";
 }
 
+std::string checkPad(const Args& args) {
+    if (args.size() == 1 && args[0] == "unplug") return "";
+    if (args.size() == 2 && padButtonNamed(args[0]) && (args[1] == "down" || args[1] == "up")) return "";
+    if (args.size() == 2 && padAxisNamed(args[0])) {
+        char* end = nullptr;
+        const float v = std::strtof(args[1].c_str(), &end);
+        if (end && *end == '\0' && !args[1].empty() && v >= -1.f && v <= 1.f) return "";
+    }
+    return "pad takes a button and down or up, an axis and a value from -1 to 1, or unplug";
+}
+
 std::string checkScreenshot(const Args& args) { return args.size() == 1 ? "" : "screenshot takes a file name"; }
 
 // Runs each of `later` before one of the following frames, then lets the script go on
@@ -107,6 +119,7 @@ public:
     Outcome type(const Args& args);
     Outcome touch(const Args& args);
     Outcome key(const Args& args);
+    Outcome pad(const Args& args);
     Outcome screenshot(const Args& args);
 
 private:
@@ -317,6 +330,17 @@ Outcome WidgetCommands::key(const Args& args) {
     return overFrames(world_, {});
 }
 
+Outcome WidgetCommands::pad(const Args& args) {
+    if (args[0] == "unplug") {
+        input_.setPadConnected(false);
+        return overFrames(world_, {});
+    }
+    if (!input_.padConnected()) input_.setPadConnected(true);
+    if (const auto button = padButtonNamed(args[0])) input_.setPadButton(*button, args[1] == "down");
+    else input_.setPadAxis(*padAxisNamed(args[0]), std::strtof(args[1].c_str(), nullptr));
+    return overFrames(world_, {});
+}
+
 // A folder that is not there is caught here; a write that fails later (a full disk)
 // reaches the log as an error from the window.
 Outcome WidgetCommands::screenshot(const Args& args) {
@@ -353,6 +377,11 @@ void addWidgetCommands(ScriptRunner& runner, World& world) {
     add("type", &WidgetCommands::type, checkType);
     add("touch", &WidgetCommands::touch, checkTouch);
     add("key", &WidgetCommands::key, checkKey);
+    add("pad", &WidgetCommands::pad, checkPad);
+    runner.addState("focus", [&world]() -> nlohmann::json {
+        const Selectable* focus = world.module<UiSystem>().padFocused();
+        return focus ? nlohmann::json(focus->gameObject().name()) : nlohmann::json(nullptr);
+    });
     add("screenshot", &WidgetCommands::screenshot, checkScreenshot);
 }
 

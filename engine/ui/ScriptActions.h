@@ -12,11 +12,17 @@
 //   type OBJ TEXT        click the field, type TEXT in place of its text, confirm
 //   touch begin|move|end ID X Y   finger ID at X, Y reference pixels (origin bottom-left)
 //   key NAME down|up     NAME as SDL names keys: W, Space, Escape, Left
+//   pad BUTTON down|up   a game controller's button (A, B, X, Y, Start, LeftShoulder,
+//                        DpadLeft...); the first pad line plugs one in
+//   pad AXIS VALUE       a stick (LeftX, LeftY: -1 to 1, y up) or trigger (LeftTrigger,
+//                        RightTrigger: 0 to 1) held there
+//   pad unplug           the controller goes
 //   screenshot FILE      the next frame drawn, as a PNG; needs a window
 // Their words are checked before the script's first line runs. A widget that does not
 // exist, or is on no canvas, fails the script when its line is reached. A hidden widget is
 // not there for a finger: the action does nothing (and says so in the log). A disabled
-// one is pressed like any other and ignores it, as it would a player.
+// one is pressed like any other and ignores it, as it would a player. The state key
+// `focus` names the widget the controller's focus is on, or is null.
 namespace engine {
 
 class ScriptRunner;

@@ -140,8 +140,9 @@ Selectable* UiSystem::padFocused() const { return padFocus_->focused(); }
 namespace {
 
 // A ring just outside the element, so the player sees which widget the controller has.
-void paintFocusRing(UiPainter& painter, const Placement& at) {
-    constexpr Color kRing{1.f, 0.78f, 0.16f, 1.f};
+// White while left and right change the slider it is on.
+void paintFocusRing(UiPainter& painter, const Placement& at, bool adjusting) {
+    const Color kRing = adjusting ? Color::white() : Color{1.f, 0.78f, 0.16f, 1.f};
     const float width = 8.f * at.scale();
     const std::array<Vec2, 4> outer = [&] {
         Placement grown = at;
@@ -169,7 +170,7 @@ void UiSystem::paint(UiPainter& painter) const {
                 if (auto* p = dynamic_cast<Paintable*>(c.get()); p && c->isActiveAndEnabled()) p->paint(painter, at);
         });
     if (const Selectable* focus = padFocus_->navigating() ? padFocus_->focused() : nullptr)
-        if (auto at = place(focus->gameObject())) paintFocusRing(painter, *at);
+        if (auto at = place(focus->gameObject())) paintFocusRing(painter, *at, padFocus_->adjusting());
 }
 
 void UiSystem::takeFocus(InputField& field) {

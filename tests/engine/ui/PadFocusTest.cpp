@@ -91,8 +91,8 @@ TEST_F(PadFocusTest, OnlyWidgetsAFingerCouldReachTakeTheFocus) {
     EXPECT_EQ(focused(), 0) << "the covered one, straight that way, is skipped";
 
     buttons[0]->gameObject().setActive(false);  // the focus disappears
-    frame();
-    EXPECT_EQ(focused(), -1);
+    frames(2);
+    EXPECT_EQ(focused(), 4) << "to the first in play";
 }
 
 TEST_F(PadFocusTest, HeldTheWayRepeatsAfterADelayThenSteadily) {
@@ -122,24 +122,35 @@ TEST_F(PadFocusTest, HeldTheWayRepeatsAfterADelayThenSteadily) {
     EXPECT_EQ(at(), 3);
 }
 
-TEST_F(PadFocusTest, LeftAndRightChangeAFocusedSliderUpAndDownMoveOn) {
+TEST_F(PadFocusTest, AOnASliderLetsLeftAndRightChangeItUntilLetGo) {
     for (auto* b : buttons) b->gameObject().setActive(false);
     auto& slider = widget<engine::Slider>("Sensibilidade", {900.f, 800.f}, {600.f, 100.f});
     slider.setRange(0.f, 2.f);
     slider.setValue(1.f);
     auto& below = widget<engine::Button>("Abaixo", {900.f, 400.f});
     frame();
+    auto& beside = widget<engine::Button>("Ao lado", {1500.f, 800.f});
+    frame();
     tap(PadButton::A);
     ASSERT_EQ(ui.padFocused(), &slider);
+    tap(PadButton::A);  // takes hold of it
     tap(PadButton::DpadRight);
     EXPECT_FLOAT_EQ(slider.value(), 1.2f) << "a tenth of the range";
     tap(PadButton::DpadLeft);
     tap(PadButton::DpadLeft);
-    EXPECT_FLOAT_EQ(slider.value(), 0.8f);
-    tap(PadButton::A);
     EXPECT_FLOAT_EQ(slider.value(), 0.8f) << "A does not press a slider's middle";
-    tap(PadButton::DpadDown);
+    EXPECT_EQ(ui.padFocused(), &slider);
+    tap(PadButton::A);  // lets go
+    tap(PadButton::DpadRight);
+    EXPECT_EQ(ui.padFocused(), &beside);
+    EXPECT_FLOAT_EQ(slider.value(), 0.8f);
+    tap(PadButton::DpadLeft);
+    tap(PadButton::A);
+    tap(PadButton::DpadDown);  // down lets go too
     EXPECT_EQ(ui.padFocused(), &below);
+    tap(PadButton::DpadUp);
+    tap(PadButton::DpadRight);
+    EXPECT_EQ(ui.padFocused(), &beside) << "no longer held";
 }
 
 TEST_F(PadFocusTest, WhileAFingerCouldReachTheGamesOwnControlsThereIsNoFocus) {

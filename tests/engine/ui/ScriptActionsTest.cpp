@@ -145,6 +145,9 @@ TEST_F(ScriptActionsTest, MistakesInAScriptFailItWithTheLineAndWhatIsWrong) {
         {"drag Jogar 10", "drag takes a widget and DX DY in reference pixels"},
         {"touch tap 0 1 1", "touch takes begin, move or end"},
         {"key Freio down", "key: SDL knows no key named Freio"},
+        {"pad Z down", "pad takes a button and down or up"},
+        {"pad LeftX 2", "pad takes a button and down or up"},
+        {"pad A 0.5", "pad takes a button and down or up"},
         {"screenshot menu.png", "screenshot needs a window, and this run has none"},
     };
     for (const auto& c : cases) {

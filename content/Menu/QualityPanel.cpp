@@ -53,8 +53,8 @@ std::vector<engine::QualityLevel> qualityLevels() {
     return {
         {"Baixa", ShadowQuality::Disable, 0, AnisotropicFiltering::Disable},
         {"Média", ShadowQuality::HardOnly, 0, AnisotropicFiltering::Enable},
-        {"Alta", ShadowQuality::All, 2, AnisotropicFiltering::Enable},
-        {"Ultra", ShadowQuality::All, 4, AnisotropicFiltering::ForceEnable},
+        {"Alta", ShadowQuality::All, 0, AnisotropicFiltering::Enable},
+        {"Ultra", ShadowQuality::All, 2, AnisotropicFiltering::ForceEnable},
     };
 }
 

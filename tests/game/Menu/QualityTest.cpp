@@ -166,7 +166,9 @@ TEST_F(QualityTest, APresetOverwritesACustomShadowChoiceWithItsOwn) {
     EXPECT_EQ(Settings::getInt("shadow", -1), static_cast<int>(preset.shadows));
     EXPECT_EQ(chosen(quality->btns_shadow), static_cast<int>(preset.shadows));
     EXPECT_EQ(renderer().antiAliasing(), preset.antiAliasing);
-    EXPECT_EQ(Settings::getInt("antialiasing", -1), 2) << "the choice of 4 samples";
+    ASSERT_EQ(preset.antiAliasing, 2);
+    EXPECT_EQ(Settings::getInt("antialiasing", -1), 1) << "the choice of 2 samples, not the samples";
+    EXPECT_EQ(chosen(quality->btns_antialiasing), Settings::getInt("antialiasing", -1));
     EXPECT_EQ(Settings::getInt("anisotropic", -1), static_cast<int>(preset.anisotropicFiltering));
 
     start(1920, 1080);

@@ -26,6 +26,7 @@ std::shared_ptr<engine::Material> Cor::material(int type) const {
 }
 
 void Cor::onEnable() {
+    baixando_ = false;  // a download cut short by hiding the panel ended with it
     if (!mainOficina) return;
     truckDb = mainOficina->currentDatabase;
     if (!truckDb) return;

@@ -200,6 +200,19 @@ TEST_F(Skin, PaintingASkinnedBodyShowsTheDefaultAndPayingDropsTheSkin) {
     EXPECT_EQ(b.caminhao.db.CorPrincipal->color(), (Color{1, 0, 0, 1}));
 }
 
+TEST_F(Skin, ClosingThePanelMidDownloadEndsItAndChangesNothing) {
+    LoopbackHttpServer server({.silent = true});
+    const auto antes = corpo();
+    b.cor->inputUrl->setText(server.address());
+    b.cor->LoadSkin();
+    b.frame();
+    EXPECT_TRUE(b.cor->baixando());
+    b.painel("Pintura").setActive(false);
+    b.painel("Pintura").setActive(true);
+    EXPECT_FALSE(b.cor->baixando());
+    EXPECT_EQ(corpo(), antes);
+}
+
 TEST_F(Skin, DeletingTheSkinBeforeApplyingLeavesThePaint) {
     LoopbackHttpServer server({.body = png(4, 4)});
     carregar(server.address());

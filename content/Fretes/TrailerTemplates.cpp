@@ -3,11 +3,13 @@
 #include <cmath>
 #include <memory>
 
+#include "content/Data/Layers.h"
 #include "content/Trucks/Art/PaineisAmassaveis.h"
 #include "content/Trucks/Art/TruckArt.h"
 #include "content/Trucks/Art/WheelModels.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
@@ -214,6 +216,9 @@ GameObject& buildTrailer(World& w, const TrailerLook& look, int idCarga, const A
         trailer.trailerWheels.push_back({&left, &holderL});
         trailer.trailerWheels.push_back({&right, &holderR});
     }
+    // On the truck's layer: whatever senses the truck, the traffic's rays among them, senses its trailer.
+    for (engine::Collider* collider : root.getComponentsInChildren<engine::Collider>(true))
+        collider->gameObject().setLayer(layer::kTruck);
     trailer.COM = &com;
     trailer.legs = &legs;
     trailer.idCarga = idCarga;

@@ -1,5 +1,7 @@
 #include "engine/physics/CollisionFilter.h"
 
+#include <bit>
+
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -62,8 +64,9 @@ LayerMask CollisionFilter::layersOf(const btCollisionObject& object) {
 }
 
 bool CollisionFilter::layersMeet(LayerMask a, LayerMask b) const {
-    for (int layer = 0; layer < kLayerCount; ++layer)
-        if ((a & layerBit(layer)) && (meets_[layer] & b)) return true;
+    // Only a's own layers, mostly one: the broadphase asks this for every new pair.
+    for (LayerMask left = a; left != 0; left &= left - 1)
+        if (meets_[std::countr_zero(left)] & b) return true;
     return false;
 }
 

@@ -29,16 +29,9 @@ void mixLooped(Buffer& into, const Buffer& a, float gain, double at) {
     for (std::size_t i = 0; i < a.size(); ++i) into[(start + i) % into.size()] += gain * a[i];
 }
 
-// Noise that joins its own start, between two one-pole cutoffs.
+// Looped band noise at full scale, ready to be mixed.
 Buffer band(double seconds, std::uint32_t seed, double lowHz, double highHz) {
-    Buffer out = silence(seconds);
-    Noise noise(seed);
-    for (float& x : out) x = noise.next();
-    lowPass(out, highHz, true);
-    lowPass(out, highHz, true);
-    Buffer below = out;
-    lowPass(below, lowHz, true);
-    for (std::size_t i = 0; i < out.size(); ++i) out[i] -= below[i];
+    Buffer out = loopedNoise(seconds, seed, lowHz, highHz);
     normalise(out, 1.f);
     return out;
 }

@@ -5,19 +5,6 @@
 namespace content::synth {
 namespace {
 
-// Noise of `seconds` that joins its own start: band-limited between the two cutoffs.
-Buffer loopedNoise(double seconds, std::uint32_t seed, double lowHz, double highHz) {
-    Buffer out = silence(seconds);
-    Noise noise(seed);
-    for (float& x : out) x = noise.next();
-    lowPass(out, highHz, true);
-    lowPass(out, highHz, true);
-    Buffer rumble = out;
-    lowPass(rumble, lowHz, true);
-    for (std::size_t i = 0; i < out.size(); ++i) out[i] -= rumble[i];
-    return out;
-}
-
 // A slow swell that repeats `cycles` whole times over the buffer, so the loop holds.
 void swell(Buffer& b, int cycles, double depth, double phase = 0.0) {
     const double n = static_cast<double>(b.size());

@@ -56,6 +56,18 @@ void mix(Buffer& into, const Buffer& a, float gain, double at) {
     for (std::size_t i = 0; i < a.size(); ++i) into[start + i] += gain * a[i];
 }
 
+Buffer loopedNoise(double seconds, std::uint32_t seed, double lowHz, double highHz) {
+    Buffer out = silence(seconds);
+    Noise noise(seed);
+    for (float& x : out) x = noise.next();
+    lowPass(out, highHz, true);
+    lowPass(out, highHz, true);
+    Buffer rumble = out;
+    lowPass(rumble, lowHz, true);
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] -= rumble[i];
+    return out;
+}
+
 void normalise(Buffer& b, float peak) {
     float loudest = 0.f;
     for (float x : b) loudest = std::max(loudest, std::abs(x));

@@ -32,6 +32,9 @@ Buffer ring(double seconds, double hz, double decaySeconds, double phase = 0.0);
 void lowPass(Buffer& b, double cutoffHz, bool looping = false);
 void highPass(Buffer& b, double cutoffHz);
 
+// Noise of `seconds` that joins its own start, band-limited between the two cutoffs.
+Buffer loopedNoise(double seconds, std::uint32_t seed, double lowHz, double highHz);
+
 // Adds `a` (times `gain`) into `into`, starting `at` seconds in; `into` grows to fit.
 void mix(Buffer& into, const Buffer& a, float gain = 1.f, double at = 0.0);
 // Scales the buffer so its loudest sample is `peak`.

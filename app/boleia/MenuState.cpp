@@ -9,6 +9,7 @@
 #include "engine/ui/UiImage.h"
 #include "game/Garage/Garage.h"
 #include "game/Menu/Menu.h"
+#include "game/Player/Shopping/LoadAccessories.h"
 #include "game/Trucks/Tuning/Partes/LoadPartes.h"
 
 namespace app {
@@ -38,10 +39,19 @@ nlohmann::json menu(engine::World& world) {
             if (const auto* model = child->gameObject().getComponent<game::LoadPartes>();
                 model && model->database && !child->gameObject().markedForDestruction())
                 stand = model->database->ID;
+    nlohmann::json driver = nullptr;
+    if (menu->instantiatePlayer)
+        for (engine::Transform* child : menu->instantiatePlayer->transform().children())
+            if (const auto* loader = child->gameObject().getComponentInChildren<game::LoadAccessories>(true);
+                loader && !child->gameObject().markedForDestruction())
+                driver = loader->ID;
     const game::Garage* garage = world.findObjectOfType<game::Garage>(true);
     return {{"money", menu->GetMoney()},
             {"currentTruck", menu->gameData.GetKey("CurrentTruck")},
             {"stand", stand},
+            {"currentPlayer", menu->gameData.GetKey("CurrentPlayer")},
+            {"driver", driver},
+            {"driverName", menu->nomeMotorista ? nlohmann::json(menu->nomeMotorista->text) : nlohmann::json(nullptr)},
             {"AI", toggle(menu->AI)},
             {"showMirror", toggle(menu->showMirror)},
             {"newAccel", toggle(menu->newAccel)},

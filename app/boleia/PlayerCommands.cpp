@@ -7,6 +7,7 @@
 #include "game/Menu/Menu.h"
 #include "game/Player/AlcancePorta.h"
 #include "game/Player/PlayerController.h"
+#include "game/Player/Shopping/AccessoryAux.h"
 #include "game/Player/Shopping/LoadAccessories.h"
 #include "game/Player/Shopping/MainAccessories.h"
 #include "game/UI/CanvasConfig.h"
@@ -14,9 +15,23 @@
 namespace app {
 namespace {
 
+// A driver model's character and the names of the accessories shown on it.
+nlohmann::json dressed(const game::LoadAccessories* model) {
+    if (!model) return nullptr;
+    nlohmann::json names = nlohmann::json::array();
+    for (const game::AccessorySlot& slot : model->slots)
+        for (const game::Accessory& item : slot.accessories)
+            if (item.accessory && item.accessory->gameObject().activeSelf()) names.push_back(item.nome);
+    return {{"character", model->ID}, {"wearing", names}};
+}
+
 nlohmann::json driver(engine::World& world) {
     const game::PlayerController* walker = world.findObjectOfType<game::PlayerController>(true);
     if (!walker) return nullptr;
+    const game::LoadAccessories* walking = walker->gameObject().getComponentInChildren<game::LoadAccessories>(true);
+    const game::LoadAccessories* seated = nullptr;
+    for (const game::LoadAccessories* model : world.findObjectsOfType<game::LoadAccessories>(true))
+        if (model != walking) seated = model;
     const engine::Vec3 p = walker->transform().position();
     const engine::Animator* animator = walker->animator();
     const game::AlcancePorta* door = walker->gameObject().getComponentInChildren<game::AlcancePorta>(true);
@@ -27,7 +42,9 @@ nlohmann::json driver(engine::World& world) {
             {"speed", walker->speed()},
             {"footsteps", walker->footsteps()},
             {"landings", walker->landings()},
-            {"reach", door ? door->weight() : 0.f}};
+            {"reach", door ? door->weight() : 0.f},
+            {"model", dressed(walking)},
+            {"seated", dressed(seated)}};
 }
 
 bool shown(const engine::Ref<engine::GameObject>& object) { return object && object->activeInHierarchy(); }

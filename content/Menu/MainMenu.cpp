@@ -9,6 +9,7 @@
 #include "content/Menu/SettingsPanel.h"
 #include "content/Menu/Showroom.h"
 #include "content/Trucks/TruckCatalogue.h"
+#include "content/Ui/Sprites.h"
 #include "content/Ui/Widgets.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
@@ -53,6 +54,24 @@ void moneyBox(engine::Transform& canvas, game::Menu& menu) {
     menu.money->color = ui::palette::amber;
 }
 
+// Above "Jogar", by the driver's place: the arrows put the other drivers on the stand.
+void motoristaSwitcher(engine::Transform& principal, game::Menu& menu) {
+    engine::UiImage& box = ui::image(principal, "EscolhaMotorista", at({1.f, 0.f}, {-260, 375}, {480, 250}),
+                                     ui::palette::panel);
+    ui::roundFace(box, 30.f);
+    engine::Transform& b = box.transform();
+    ui::label(b, "TituloMotorista", at({0.5f, 1.f}, {0, -45}, {440, 60}), "Motorista", 40.f);
+    menu.nomeMotorista = &ui::label(b, "NomeMotorista", at({0.5f, 0.f}, {0, 90}, {180, 100}), "", 52.f);
+    menu.nomeMotorista->color = ui::palette::amber;
+    auto arrow = [&](const char* name, float side, ui::Icon icon, int passo) {
+        engine::Button& button = ui::button(b, name, at({side < 0 ? 0.f : 1.f, 0.f}, {-side * 87.f, 90}, {ui::kTouchTarget, ui::kTouchTarget}),
+                                            "", kLoja, [&menu, passo] { menu.TrocarMotorista(passo); });
+        ui::icon(*button.getComponent<engine::UiImage>(), ui::iconSprite(icon), true);
+    };
+    arrow("MotoristaAnterior", -1.f, ui::Icon::Left, -1);
+    arrow("MotoristaProximo", 1.f, ui::Icon::Right, 1);
+}
+
 }  // namespace
 
 game::Menu& buildMainMenu(engine::World& world, const TruckCatalogue& catalogue) {
@@ -60,6 +79,7 @@ game::Menu& buildMainMenu(engine::World& world, const TruckCatalogue& catalogue)
     auto& menu = world.createObject("Menu").addComponent<game::Menu>();
     menu.trucks = catalogue.trucks();
     menu.players = motoristas();
+    menu.nomesMotoristas = nomesMotoristas();
     menu.instantiateTruck = room.stand;
     menu.instantiatePlayer = room.motorista;
     room.vestirQuandoPronto(menu);
@@ -75,6 +95,7 @@ game::Menu& buildMainMenu(engine::World& world, const TruckCatalogue& catalogue)
     paineis->principal = &principal;
     engine::Transform& p = principal.transform();
     ui::button(p, "Jogar", at({1.f, 0.f}, {-260, 120}, {420, 170}), "Jogar", ui::palette::green, [&menu] { menu.Play(); });
+    motoristaSwitcher(p, menu);
     ui::button(p, "FecharJogo", at({1.f, 1.f}, {-130, -80}, {200, ui::kTouchTarget}), "Sair", {0.55f, 0.12f, 0.1f, 0.95f},
                [&menu] { menu.FecharJogo(); });
     ui::button(p, "AbrirConfiguracoes", at({1.f, 1.f}, {-410, -80}, {320, ui::kTouchTarget}), "Ajustes", kLoja,

@@ -28,4 +28,10 @@ const std::vector<const engine::ObjectTemplate*>& motoristas() {
     return list;
 }
 
+std::vector<std::string> nomesMotoristas() {
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < motoristas().size(); ++i) names.push_back(driverLook(static_cast<int>(i)).nome);
+    return names;
+}
+
 }  // namespace content

@@ -32,15 +32,25 @@ void Menu::awake() {
     if (!currentTruckDatabase)
         engine::Log::error("CurrentTruck " + std::to_string(current) + " não é um caminhão do catálogo: nenhum mostrado");
 
-    const int player = gameData.GetKey("CurrentPlayer");
-    if (player >= 0 && static_cast<std::size_t>(player) < players.size() && players[static_cast<std::size_t>(player)])
-        currentplayer = &world().instantiate(*players[static_cast<std::size_t>(player)],
+    showPlayer(gameData.GetKey("CurrentPlayer"));
+    if (money) money->text = std::to_string(GetMoney());
+}
+
+void Menu::showPlayer(int index) {
+    if (currentplayer) world().destroy(*currentplayer);
+    currentplayer = nullptr;
+    currentPlayerDatabase = nullptr;
+    const bool known = index >= 0 && static_cast<std::size_t>(index) < players.size();
+    if (known && players[static_cast<std::size_t>(index)])
+        currentplayer = &world().instantiate(*players[static_cast<std::size_t>(index)],
                                              instantiatePlayer ? &instantiatePlayer->transform() : nullptr);
     else if (!players.empty())
-        engine::Log::error("CurrentPlayer " + std::to_string(player) + " não é um motorista: nenhum mostrado");
+        engine::Log::error("CurrentPlayer " + std::to_string(index) + " não é um motorista: nenhum mostrado");
     if (currentplayer) currentPlayerDatabase = currentplayer->getComponentInChildren<LoadAccessories>(true);
-
-    if (money) money->text = std::to_string(GetMoney());
+    if (nomeMotorista)
+        nomeMotorista->text = known && static_cast<std::size_t>(index) < nomesMotoristas.size()
+                                  ? nomesMotoristas[static_cast<std::size_t>(index)]
+                                  : std::string();
 }
 
 void Menu::start() { LoadConfig(); }
@@ -91,6 +101,17 @@ void Menu::ChangeSensibility() {
 void Menu::SelectControl(int id) {
     tintControllers(id);
     gameData.SetKey("control", id);
+}
+
+void Menu::TrocarMotorista(int passo) {
+    if (players.empty()) return;
+    const int count = static_cast<int>(players.size());
+    int from = gameData.GetKey("CurrentPlayer");
+    if (from < 0 || from >= count) from = passo > 0 ? -1 : count;  // an unknown driver: > the first, < the last
+    const int chosen = ((from + passo) % count + count) % count;
+    gameData.SetKey("CurrentPlayer", chosen);
+    showPlayer(chosen);
+    Save();
 }
 
 void Menu::tintControllers(int chosen) {

@@ -4,6 +4,9 @@
 // current truck's showroom model and the current driver on their stands and shows the
 // money; at start it shows the stored settings without writing any of them back. The
 // settings change only the store in memory; they reach the file at the next Save.
+// TrocarMotorista swaps the driver on the stand for the next or previous one and keeps
+// the choice at once, as "CurrentPlayer": the driving scene brings that character.
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -33,11 +36,13 @@ public:
     int currentLocalId = 0;                               // its index in `trucks`
     engine::Ref<engine::GameObject> currentTruck;         // its showroom model
     std::vector<const engine::ObjectTemplate*> players;   // the drivers, by "CurrentPlayer"
+    std::vector<std::string> nomesMotoristas;             // their names, in the order of `players`
     engine::Ref<engine::GameObject> currentplayer;        // the driver shown
     engine::Ref<LoadAccessories> currentPlayerDatabase;   // the shown driver's accessory loader
     engine::Ref<engine::GameObject> instantiateTruck;     // the truck's stand
     engine::Ref<engine::GameObject> instantiatePlayer;    // the driver's place
     engine::Ref<engine::Label> money;
+    engine::Ref<engine::Label> nomeMotorista;             // the shown driver's name
     GameData gameData;
     engine::Ref<engine::Toggle> AI;
     engine::Ref<engine::Toggle> showMirror;
@@ -60,6 +65,7 @@ public:
     void SetCamFar();
     void ChangeSensibility();
     void SelectControl(int id);
+    void TrocarMotorista(int passo);
     void Play();
     void FecharJogo();
     void AbrirLink(std::string_view url);
@@ -70,6 +76,7 @@ public:
 
 private:
     void tintControllers(int chosen);
+    void showPlayer(int index);
 };
 
 }  // namespace game

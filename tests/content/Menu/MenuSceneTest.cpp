@@ -2,6 +2,7 @@
 // the screen through its authored widgets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -19,6 +20,8 @@
 #include "engine/ui/UiImage.h"
 #include "game/Cameras/CameraAlt.h"
 #include "game/Menu/Menu.h"
+#include "game/Player/Shopping/LoadAccessories.h"
+#include "game/Player/Shopping/MainAccessories.h"
 #include "game/Save/GameDatabase.h"
 #include "game/Services/FirstAd.h"
 #include "game/Trucks/Tuning/Partes/LoadPartes.h"
@@ -68,6 +71,15 @@ struct MenuGame {
         input.lift(0, at);
         frames(1);
     }
+    // The rectangle `name` covers on the screen, in pixels.
+    engine::Rect onScreen(const std::string& name) const {
+        const auto placement = engine::place(object(name));
+        if (!placement) throw std::runtime_error(name + " is under no canvas");
+        const engine::Vec2 a = placement->screenPoint(placement->rect.min);
+        const engine::Vec2 b = placement->screenPoint(placement->rect.max());
+        const engine::Vec2 low{std::min(a.x, b.x), std::min(a.y, b.y)};
+        return {low, engine::Vec2{std::max(a.x, b.x), std::max(a.y, b.y)} - low};
+    }
     // The catalogue ID of the model on the stand, -1 for none.
     int onStand() const {
         for (engine::Transform* child : object("PalcoCaminhao").transform().children())
@@ -91,6 +103,51 @@ TEST(MenuScene, ShowsTheCurrentTrucksShowroomModelAndTheDriverOnTheirStands) {
     EXPECT_NEAR(camera->rotationVector.y, 210.f, 1e-3f);
     // The model's record was made as it was created.
     EXPECT_TRUE(std::filesystem::exists(game.folder.path() / "PDB0.max"));
+}
+
+TEST(MenuScene, TheDriverArrowsPutTheNextDriverOnTheStandAndTheShopDressesHer) {
+    MenuGame game;
+    EXPECT_EQ(game.menu->nomeMotorista->text, "Zé");
+    game.tap("MotoristaAnterior");
+    EXPECT_EQ(game.menu->nomeMotorista->text, "Rita");
+    ASSERT_TRUE(game.menu->currentplayer);
+    EXPECT_EQ(game.menu->currentplayer->transform().parent(), &game.object("LugarMotorista").transform());
+    EXPECT_EQ(game.menu->currentPlayerDatabase->ID, 2);
+    EXPECT_EQ(game::GameDatabase::LoadGame().GetKey("CurrentPlayer", -1), 2);
+    EXPECT_TRUE(std::filesystem::exists(game.folder.path() / "ADB2.max"));  // her own record
+    game.tap("MotoristaProximo");
+    EXPECT_EQ(game.menu->nomeMotorista->text, "Zé");
+    game.tap("MotoristaProximo");
+    EXPECT_EQ(game.menu->nomeMotorista->text, "Tião");
+    game.tap("LojaAcessorios");
+    EXPECT_FALSE(game.shown("EscolhaMotorista"));  // the shop dresses the one on the stand
+    EXPECT_EQ(game.world.findObjectOfType<game::MainAccessories>()->loadAccessories.get(),
+              game.menu->currentPlayerDatabase.get());
+}
+
+// On a wide phone, the reference screen and a tablet, the driver switcher lies on the
+// screen and clear of every other button of the menu.
+TEST(MenuScene, TheDriverSwitcherOverlapsNoOtherMenuButton) {
+    MenuGame game;
+    const std::vector<std::string> others = {"CaixaDinheiro", "Jogar", "FecharJogo", "AbrirConfiguracoes",
+                                             "Novidades", "LojaCaminhoes", "LojaAcessorios", "LojaOficina"};
+    for (const engine::Vec2 screen : {engine::Vec2{2400, 1080}, engine::Vec2{1920, 1080}, engine::Vec2{1280, 720},
+                                      engine::Vec2{2048, 1536}}) {
+        SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
+        game.input.setScreenSize(screen);
+        game.frames(1);
+        const engine::Rect box = game.onScreen("EscolhaMotorista");
+        EXPECT_GE(box.min.x, 0.f);
+        EXPECT_GE(box.min.y, 0.f);
+        EXPECT_LE(box.max().x, screen.x);
+        EXPECT_LE(box.max().y, screen.y);
+        for (const std::string& other : others) {
+            const engine::Rect r = game.onScreen(other);
+            const bool apart = r.max().x <= box.min.x || box.max().x <= r.min.x || r.max().y <= box.min.y ||
+                               box.max().y <= r.min.y;
+            EXPECT_TRUE(apart) << other;
+        }
+    }
 }
 
 TEST(MenuScene, TheSettingsWidgetsAreTheMenusAndAFingerOnThemChangesTheStore) {

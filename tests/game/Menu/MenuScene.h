@@ -1,6 +1,7 @@
 #pragma once
 // A menu scene built in code: a catalogue of three trucks whose showroom models are
-// plain named objects, the stands, and the settings' widgets, on an empty data folder.
+// plain named objects, three drivers ("Motorista<i>", each with the accessory loader of
+// character i), the stands, and the settings' widgets, on an empty data folder.
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiImage.h"
 #include "game/Menu/Menu.h"
+#include "game/Player/Shopping/LoadAccessories.h"
 #include "game/Save/GameDatabase.h"
 #include "tests/support/TempDataFolder.h"
 
@@ -39,9 +41,24 @@ struct MenuCatalogue {
 struct MenuScene {
     TempDataFolder data;
     MenuCatalogue catalogue{{0, 400, 30000}, {1, 3, 6}};
+    std::vector<engine::ObjectTemplate> drivers = makeDrivers();
     engine::World world;
     engine::GameObject* truckStand = nullptr;
+    engine::GameObject* driverPlace = nullptr;
     game::Menu* menu = nullptr;
+
+    static std::vector<engine::ObjectTemplate> makeDrivers() {
+        std::vector<engine::ObjectTemplate> list;
+        for (int i = 0; i < 3; ++i) {
+            const std::string name = "Motorista" + std::to_string(i);
+            list.push_back({name, [name, i](engine::World& w) -> engine::GameObject& {
+                                engine::GameObject& root = w.createObject(name);
+                                w.createObject("Modelo", &root.transform()).addComponent<game::LoadAccessories>().ID = i;
+                                return root;
+                            }});
+        }
+        return list;
+    }
 
     // The store on disk before the menu opens; none for a fresh installation.
     void writeStore(const game::GameData& store) { game::GameDatabase::SaveGame(store); }
@@ -60,6 +77,11 @@ struct MenuScene {
             menu = &object.addComponent<game::Menu>();
             menu->trucks = catalogue.list;
             menu->instantiateTruck = truckStand;
+            driverPlace = &world.createObject("LugarMotorista");
+            menu->instantiatePlayer = driverPlace;
+            for (const auto& driver : drivers) menu->players.push_back(&driver);
+            menu->nomesMotoristas = {"Zé", "Tião", "Rita"};
+            menu->nomeMotorista = &world.createObject("NomeMotorista").addComponent<engine::Label>();
             menu->money = &world.createObject("Dinheiro").addComponent<engine::Label>();
             menu->AI = &world.createObject("AI").addComponent<engine::Toggle>();
             menu->showMirror = &world.createObject("showMirror").addComponent<engine::Toggle>();
@@ -85,9 +107,12 @@ struct MenuScene {
     static game::GameData onDisk() { return game::GameDatabase::LoadGame(); }
 
     // The showroom models standing on the stand now (destroyed ones gone).
-    std::vector<std::string> onStand() const {
+    std::vector<std::string> onStand() const { return standing(*truckStand); }
+    // The drivers standing at the driver's place now.
+    std::vector<std::string> driversShown() const { return standing(*driverPlace); }
+    static std::vector<std::string> standing(const engine::GameObject& place) {
         std::vector<std::string> names;
-        for (engine::Transform* child : truckStand->transform().children())
+        for (engine::Transform* child : place.transform().children())
             if (!child->gameObject().markedForDestruction()) names.push_back(child->gameObject().name());
         return names;
     }

@@ -126,6 +126,59 @@ TEST(Menu, ShowsTheCurrentTruckByItsId) {
     EXPECT_EQ(menu.currentTruckDatabase, scene.catalogue.list[2]);
 }
 
+TEST(Menu, ShowsTheStoredDriverWithItsAccessoryLoader) {
+    MenuScene scene;
+    game::GameData store = MenuScene::startingStore();
+    store.SetKey("CurrentPlayer", 1);
+    scene.writeStore(store);
+    game::Menu& menu = scene.open();
+    EXPECT_EQ(scene.driversShown(), std::vector<std::string>{"Motorista1"});
+    ASSERT_TRUE(menu.currentPlayerDatabase);
+    EXPECT_EQ(menu.currentPlayerDatabase->ID, 1);
+    EXPECT_EQ(menu.nomeMotorista->text, "Tião");
+}
+
+// The arrows step through the drivers and round past either end; each step stands the
+// chosen one alone at the place, with its own accessory loader, and keeps it in the file.
+TEST(Menu, TrocarMotoristaWrapsAtBothEndsAndSavesCurrentPlayerAtOnce) {
+    MenuScene scene;
+    game::Menu& menu = scene.open();
+    menu.SelectControl(2);  // a setting changed before rides along
+    const std::pair<int, int> steps[] = {{-1, 2}, {-1, 1}, {-1, 0}, {1, 1}, {1, 2}, {1, 0}};
+    const char* names[] = {"Zé", "Tião", "Rita"};
+    for (auto [passo, expected] : steps) {
+        SCOPED_TRACE(testing::Message() << "step " << passo << " to " << expected);
+        menu.TrocarMotorista(passo);
+        scene.world.frame(1.f / 60.f);
+        EXPECT_EQ(scene.driversShown(), std::vector<std::string>{"Motorista" + std::to_string(expected)});
+        ASSERT_TRUE(menu.currentPlayerDatabase);
+        EXPECT_EQ(menu.currentPlayerDatabase->ID, expected);
+        EXPECT_EQ(menu.nomeMotorista->text, names[expected]);
+        EXPECT_EQ(menu.gameData.GetKey("CurrentPlayer"), expected);
+        EXPECT_EQ(MenuScene::onDisk().GetKey("CurrentPlayer", -1), expected);
+    }
+    EXPECT_EQ(MenuScene::onDisk().GetKey("control", -1), 2);
+}
+
+TEST(Menu, AnUnknownCurrentPlayerShowsNoDriverAndTheArrowsStartAtEitherEnd) {
+    for (auto [passo, expected] : {std::pair{1, 0}, {-1, 2}}) {
+        SCOPED_TRACE(passo);
+        MenuScene scene;
+        game::GameData store = MenuScene::startingStore();
+        store.SetKey("CurrentPlayer", 7);
+        scene.writeStore(store);
+        engine::LogCapture log;
+        game::Menu& menu = scene.open();
+        EXPECT_TRUE(scene.driversShown().empty());
+        EXPECT_FALSE(menu.currentPlayerDatabase);
+        EXPECT_EQ(menu.nomeMotorista->text, "");
+        EXPECT_TRUE(log.contains("CurrentPlayer 7"));
+        menu.TrocarMotorista(passo);
+        EXPECT_EQ(scene.driversShown(), std::vector<std::string>{"Motorista" + std::to_string(expected)});
+        EXPECT_EQ(MenuScene::onDisk().GetKey("CurrentPlayer", -1), expected);
+    }
+}
+
 TEST(Menu, PlayGoesToTheDrivingSceneThroughTheLoadingScene) {
     MenuScene scene;
     std::vector<std::string> loaded;

@@ -204,7 +204,7 @@ void Renderer::drawShadows(const std::vector<DrawItem>& items, const Camera* vie
         if (item.castShadows && box.intersects(transformBounds(item.mesh->bounds(), item.model)))
             list_.add(item);
     list_.build(DrawList::Kind::Shadow);
-    inDriver(stats_.driverMilliseconds, [&] { window_->device().drawShadowMap(list_, sunClip, mode); });
+    inDriver(stats_.driverMilliseconds, [&] { window_->device().drawShadowMap(list_, sunClip); });
     // Clip space to shadow-map coordinates happens in the shader.
     shadowMatrix_ = sunClip;
     shadowTexel_ = texel;

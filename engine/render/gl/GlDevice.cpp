@@ -215,7 +215,7 @@ void GlDevice::uploadInstances(const DrawList& list) {
                  list.instances().data(), GL_STREAM_DRAW);
 }
 
-void GlDevice::drawShadowMap(const DrawList& casters, const Mat4& lightWorldToClip, ShadowQuality mode) {
+void GlDevice::drawShadowMap(const DrawList& casters, const Mat4& lightWorldToClip) {
     glBindFramebuffer(GL_FRAMEBUFFER, shadowMap_.framebuffer());
     glViewport(0, 0, kShadowMapSize, kShadowMapSize);
     glDisable(GL_SCISSOR_TEST);
@@ -245,10 +245,6 @@ void GlDevice::drawShadowMap(const DrawList& casters, const Mat4& lightWorldToCl
     }
     glBindVertexArray(0);
     glDisable(GL_POLYGON_OFFSET_FILL);
-    glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
-    const GLint filter = mode == ShadowQuality::All ? GL_LINEAR : GL_NEAREST;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
 }
 
 void GlDevice::drawScene(const DrawList& list, const Mat4& worldToClip, const SceneLighting& light, bool blended) {

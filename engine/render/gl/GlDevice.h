@@ -73,7 +73,7 @@ public:
     PixelRect toScreenTarget(const PixelRect& rect, glm::ivec2 windowSize) const;
     void beginView(const Target& target, const PixelRect& viewport, ClearMode clear, const Color& colour);
 
-    void drawShadowMap(const DrawList& casters, const Mat4& lightWorldToClip, ShadowQuality mode);
+    void drawShadowMap(const DrawList& casters, const Mat4& lightWorldToClip);
     // Solid surfaces, or with `blended` see-through ones over what is drawn (in the
     // list's order, without writing depth).
     void drawScene(const DrawList& list, const Mat4& worldToClip, const SceneLighting& lighting, bool blended);

@@ -144,6 +144,57 @@ TEST_F(RenderWindow, AShadowDarkensTheGroundBehindABoxAndOnlyWhileShadowsAreOn) 
     renderer().quality().setShadows(engine::ShadowQuality::Disable);
     image = frame();
     EXPECT_NEAR(at(image, shaded.x, shaded.y).r, at(image, open.x, open.y).r, 2);
+    EXPECT_EQ(renderer().lastFrame().shadowDrawCalls, 0);  // the lowest preset pays nothing for them
+}
+
+// Seen close up, a shadow map texel covers a few pixels: a lookup that only answers lit
+// or not draws the edge as a staircase of whole texels. Filtered, the pixels along the
+// edge take shades between the two.
+TEST_F(RenderWindow, HardAndSoftShadowEdgesAreFilteredNotStairStepped) {
+    auto white = paint(Color::white());
+    auto& ground = world.createObject("chao");
+    ground.addComponent<engine::MeshRenderer>(std::make_shared<engine::Mesh>(engine::makePlane(30, 30, 1)), white);
+    ground.transform().setPosition({0, 0, 5});
+    // A plate held up, its shadow cast well beyond it, out of the camera's way.
+    auto& caster = box({0, 3.f, 5}, white);
+    caster.transform().setLocalScale({1.f, 0.1f, 1.f});
+    caster.transform().setRotation(engine::euler(0, 30, 0));  // edges slanted across the texel grid
+    camera->setFieldOfView(14.f);  // about a centimetre a pixel: two or so a texel
+    camera->transform().setPositionAndRotation({0, 6, 6.73f}, engine::euler(90, 0, 0));
+    light->transform().setRotation(engine::euler(60, 0, 0));
+    light->setShadows(engine::LightShadows::Soft);
+    struct Count {
+        int lit = 0, shaded = 0, between = 0;
+    };
+    // Lit and shaded are the frame's brightest and darkest ground; between is a clear
+    // step away from both.
+    auto count = [&](const engine::Image& image) {
+        int lo = 255, hi = 0;
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x) {
+                lo = std::min(lo, at(image, x, y).r);
+                hi = std::max(hi, at(image, x, y).r);
+            }
+        const int margin = (hi - lo) / 5;
+        Count c;
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x) {
+                const int r = at(image, x, y).r;
+                if (r >= hi - 2) ++c.lit;
+                else if (r <= lo + 2) ++c.shaded;
+                else if (r > lo + margin && r < hi - margin) ++c.between;
+            }
+        EXPECT_GT(hi - lo, 60);
+        return c;
+    };
+    for (const auto mode : {engine::ShadowQuality::HardOnly, engine::ShadowQuality::All}) {
+        renderer().quality().setShadows(mode);
+        const Count c = count(frame());
+        SCOPED_TRACE(static_cast<int>(mode));
+        ASSERT_GT(c.lit, 1500);
+        ASSERT_GT(c.shaded, 1500);
+        EXPECT_GT(c.between, 200);  // most of the edge's pixels
+    }
 }
 
 TEST_F(RenderWindow, ACameraDrawsIntoARenderTextureThatOthersCanShow) {

@@ -26,6 +26,14 @@ engine::Color jitter(std::minstd_rand& rng, const engine::Color& c, float amount
     return {std::min(c.r * k, 1.f), std::min(c.g * k, 1.f), std::min(c.b * k, 1.f), 1.f};
 }
 
+// The leaves picture is green already: foliage is tinted by the colour wanted over the
+// picture's own, or the two greens multiply into a blot near black.
+const engine::Color kLeavesPicture{0.24f, 0.40f, 0.15f};  // the picture's mean colour
+
+engine::Color onLeaves(const engine::Color& c) {
+    return {c.r / kLeavesPicture.r, c.g / kLeavesPicture.g, c.b / kLeavesPicture.b, 1.f};
+}
+
 // A door in the middle of the front wall from `corner` along `along`.
 void door(MeshBuilder& d, const Vec3& corner, const Vec3& along, const Vec3& out) {
     const float length = glm::length(along);
@@ -121,7 +129,7 @@ void buildTowns(const RoadNetwork& map, int region, Scenery& scenery) {
             const Vec3 p = c + Vec3(uniform(rng, -h.x * 0.4f, h.x * 0.4f), 0.f, uniform(rng, -h.y * 0.4f, h.y * 0.4f));
             MeshBuilder& d = scenery.draw(p);
             d.cylinder(kTronco, p, 0.25f, 3.f, 5);
-            d.blob(kFolhas, p + kUp * 4.5f, 2.6f, 4.f, jitter(rng, style.grama, 0.2f));
+            d.blob(kFolhas, p + kUp * 4.5f, 2.6f, 4.f, onLeaves(jitter(rng, style.grama, 0.2f)));
         }
     }
 }
@@ -131,7 +139,7 @@ namespace {
 void tree(Scenery& scenery, std::minstd_rand& rng, const Vec3& p, int kind, const engine::Color& green) {
     MeshBuilder& d = scenery.draw(p);
     const float k = uniform(rng, 0.75f, 1.35f);
-    const engine::Color leaves = jitter(rng, green, 0.18f);
+    const engine::Color leaves = onLeaves(jitter(rng, green, 0.18f));
     switch (kind) {
         case 1:  // pine
             d.cylinder(kTronco, p, 0.22f * k, 3.f * k, 5);
@@ -162,7 +170,7 @@ void tree(Scenery& scenery, std::minstd_rand& rng, const Vec3& p, int kind, cons
 
 void shrub(Scenery& scenery, std::minstd_rand& rng, const Vec3& p, const engine::Color& green) {
     const float k = uniform(rng, 0.6f, 1.3f);
-    scenery.draw(p).blob(kFolhas, p + kUp * (0.5f * k), 1.2f * k, 1.2f * k, jitter(rng, green, 0.25f));
+    scenery.draw(p).blob(kFolhas, p + kUp * (0.5f * k), 1.2f * k, 1.2f * k, onLeaves(jitter(rng, green, 0.25f)));
 }
 
 }  // namespace

@@ -1,9 +1,15 @@
 #include "game/GPS/RouteFinder.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 
 namespace game {
 namespace {
+
+// A condition as likely one way as the other: the compiler then picks a value with a
+// conditional move rather than a jump the processor would mispredict half the time.
+inline bool incerto(bool c) { return __builtin_expect_with_probability(c, 1, 0.5); }
 
 std::vector<engine::Vec3> positionsOf(const std::vector<Point>& points) {
     std::vector<engine::Vec3> out;
@@ -15,128 +21,210 @@ std::vector<engine::Vec3> positionsOf(const std::vector<Point>& points) {
 }  // namespace
 
 RouteFinder::RouteFinder(const std::vector<Point>& points) : pontos_(points.size()), grid_(positionsOf(points)) {
-    primeiro_.reserve(points.size() + 1);
+    std::size_t edges = 0;
+    std::vector<int> listed;
     for (std::size_t i = 0; i < points.size(); ++i) {
-        pontos_[i].posicao = points[i].position;
-        pontos_[i].peso = points[i].weight;
-        primeiro_.push_back(static_cast<int>(destinos_.size()));
+        Ponto& p = pontos_[i];
+        p.posicao = points[i].position;
+        p.peso = points[i].weight;
+        listed.clear();
         for (int n : points[i].neighbours)
-            if (n >= 0 && static_cast<std::size_t>(n) < points.size()) destinos_.push_back(n);
+            if (n >= 0 && static_cast<std::size_t>(n) < points.size()) listed.push_back(n);
+        p.grau = static_cast<int>(listed.size());
+        if (listed.size() <= Ponto::kVizinhosAqui) {
+            std::copy(listed.begin(), listed.end(), p.vizinhos);
+        } else {
+            p.vizinhos[0] = static_cast<int>(espalhados_.size());
+            espalhados_.insert(espalhados_.end(), listed.begin(), listed.end());
+        }
+        edges += listed.size();
     }
-    primeiro_.push_back(static_cast<int>(destinos_.size()));
-    heap_.reserve(destinos_.size() + 1);  // one entry per improvement at most
-    std::size_t widest = 1;
-    for (std::size_t i = 0; i + 1 < primeiro_.size(); ++i)
-        widest = std::max(widest, static_cast<std::size_t>(primeiro_[i + 1] - primeiro_[i]));
-    novos_.reserve(widest);
-}
+    porOrdem_.resize(points.size());
 
-void RouteFinder::push(const Aberto& entry) {
-    std::size_t slot = heap_.size();
-    heap_.push_back(entry);
-    while (slot > 0) {
-        const std::size_t parent = (slot - 1) / 4;
-        if (!earlier(entry, heap_[parent])) break;
-        heap_[slot] = heap_[parent];
-        slot = parent;
+    // Every f-cost lies between the lightest weight and the dearest simple path plus the
+    // widest span plus the heaviest weight; when that range and the opening order fit in
+    // 64 bits together, one integer comparison orders the open list.
+    bitsOrdem_ = std::max(1, static_cast<int>(std::bit_width(points.size())));
+    double caminho = 0.0, pesoMin = 0.0, pesoMax = 0.0;
+    engine::Vec3 lo(0.f), hi(0.f);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Ponto& p = pontos_[i];
+        if (i == 0) lo = hi = p.posicao;
+        lo = glm::min(lo, p.posicao);
+        hi = glm::max(hi, p.posicao);
+        pesoMin = std::min(pesoMin, static_cast<double>(p.peso));
+        pesoMax = std::max(pesoMax, static_cast<double>(p.peso));
+        double dearest = 0.0;
+        for (const int* v = vizinhosDe(p); v != vizinhosDe(p) + p.grau; ++v)
+            dearest = std::max(dearest, static_cast<double>(CalcularDistancia(p.posicao, pontos_[static_cast<std::size_t>(*v)].posicao)));
+        caminho += dearest;
     }
-    heap_[slot] = entry;
-}
-
-RouteFinder::Aberto RouteFinder::pop() {
-    const Aberto top = heap_.front();
-    const Aberto last = heap_.back();
-    heap_.pop_back();
-    const std::size_t n = heap_.size();
-    if (n == 0) return top;
-    std::size_t slot = 0;
-    for (;;) {
-        const std::size_t first = slot * 4 + 1;
-        if (first >= n) break;
-        std::size_t best = first;
-        const std::size_t end = std::min(first + 4, n);
-        for (std::size_t c = first + 1; c < end; ++c)
-            if (earlier(heap_[c], heap_[best])) best = c;
-        if (!earlier(heap_[best], last)) break;
-        heap_[slot] = heap_[best];
-        slot = best;
-    }
-    heap_[slot] = last;
-    return top;
+    const engine::Vec3 span = hi - lo;
+    const double largura = static_cast<double>(span.x) * span.x + static_cast<double>(span.y) * span.y +
+                           static_cast<double>(span.z) * span.z;
+    const double faixa = (caminho + largura * 1.01 + 1.0 + pesoMax - pesoMin) * 1.01;
+    curtas_ = faixa < std::ldexp(1.0, 63 - bitsOrdem_) && caminho < 4e18;
+    fMin_ = static_cast<std::int64_t>(pesoMin);
+    if (curtas_)
+        heapCurto_.reserve(edges + 1);
+    else
+        heapLongo_.reserve(edges + 1);
 }
 
 bool RouteFinder::FindRoute(int inicio, int destino, std::vector<int>& rota) {
     const int count = static_cast<int>(size());
     if (inicio < 0 || inicio >= count || destino < 0 || destino >= count) return false;
-    if (++busca_ == 0) {  // the stamp wrapped: clear the old ones once
-        for (Ponto& p : pontos_) p.busca = 0;
+    if (++busca_ >= 0x7fffffffu) {  // the marks would wrap: clear the old ones once
+        for (Ponto& p : pontos_) p.marca = 0;
         busca_ = 1;
     }
-    ordem_ = 0;
-    heap_.clear();
-    const engine::Vec3 alvo = posicao(destino);
-    auto touch = [this](Ponto& p) {
-        if (p.busca == busca_) return;
-        p.busca = busca_;
-        p.origem = -1;
-        p.gCost = Ponto::kSemCusto;
-        p.aberto = false;
-        p.fechado = false;
-    };
-    Ponto& start = node(inicio);
-    touch(start);
+    return curtas_ ? buscar(Curtas{fMin_, bitsOrdem_}, heapCurto_, inicio, destino, rota)
+                   : buscar(Longas{}, heapLongo_, inicio, destino, rota);
+}
+
+template <class Chaves, class Chave>
+bool RouteFinder::buscar(const Chaves& chaves, std::vector<Chave>& heap, int inicio, int destino, std::vector<int>& rota) {
+    const std::uint32_t aberto = busca_ * 2, fechado = aberto + 1;
+    std::uint32_t ordem = 0;
+    heap.clear();
+    Ponto* const nos = pontos_.data();
+    int* const porOrdem = porOrdem_.data();
+    const engine::Vec3 alvo = nos[destino].posicao;
+
+    Ponto& start = nos[inicio];
+    start.marca = aberto;
     start.gCost = 0;
-    start.fCost = CalcularDistancia(start.posicao, alvo) + start.peso;
-    start.aberto = true;
-    start.ordem = ordem_++;
-    Aberto next{start.fCost, start.ordem, inicio};
-    bool pronto = true;  // `next` was picked beside the heap
+    start.origem = -1;
+    start.ordem = 0;
+    porOrdem[0] = inicio;
+    Chave next = chaves.make(CalcularDistancia(start.posicao, alvo) + start.peso, ordem++);
     for (;;) {
-        if (!pronto) {
-            if (heap_.empty()) return false;
-            next = pop();
+        const int atual = porOrdem[chaves.ordem(next)];
+        Ponto& a = nos[atual];
+        if (a.marca == fechado) {  // an entry left behind when its cost fell
+            if (heap.empty()) return false;
+            next = pop(heap);
+            continue;
         }
-        pronto = false;
-        const int atual = next.ponto;
-        Ponto& a = node(atual);
-        if (a.fechado || next.fCost != a.fCost) continue;  // an outdated entry
         if (atual == destino) {
             RetornarCaminho(destino, rota);
             return true;
         }
-        a.aberto = false;
-        a.fechado = true;
-        novos_.clear();
-        const int fim = primeiro_[static_cast<std::size_t>(atual) + 1];
-        for (int k = primeiro_[static_cast<std::size_t>(atual)]; k < fim; ++k) {
-            const int v = destinos_[static_cast<std::size_t>(k)];
-            Ponto& n = node(v);
-            touch(n);
-            if (n.fechado) continue;
+        a.marca = fechado;
+        // The best entry this expansion makes stays out of the heap; the others go in.
+        Chave best{};
+        bool some = false;
+        const int* const vizinhos = vizinhosDe(a);
+        for (int k = 0; k < a.grau; ++k) {
+            const int v = vizinhos[k];
+            Ponto& n = nos[v];
+            const std::uint32_t marca = n.marca;
             const std::int64_t g = a.gCost + CalcularDistancia(a.posicao, n.posicao);
-            if (g < n.gCost) {
-                n.origem = atual;
-                n.gCost = g;
-                n.fCost = g + CalcularDistancia(n.posicao, alvo) + n.peso;
-                if (!n.aberto) {
-                    n.aberto = true;
-                    n.ordem = ordem_++;
-                }
-                novos_.push_back({n.fCost, n.ordem, v});
+            if ((marca == fechado) | ((marca == aberto) & (g >= n.gCost))) continue;
+            const bool novo = marca != aberto;
+            const std::uint32_t o = novo ? ordem : n.ordem;
+            ordem += novo;
+            n.marca = aberto;
+            n.ordem = o;
+            porOrdem[o] = v;
+            n.origem = atual;
+            n.gCost = g;
+            const Chave entry = chaves.make(g + CalcularDistancia(n.posicao, alvo) + n.peso, o);
+            if (!some) {
+                best = entry;
+                some = true;
+                continue;
             }
+            const bool ahead = incerto(entry < best);
+            push(heap, ahead ? best : entry);
+            best = ahead ? entry : best;
         }
-        if (novos_.empty()) continue;
-        std::size_t best = 0;
-        for (std::size_t i = 1; i < novos_.size(); ++i)
-            if (earlier(novos_[i], novos_[best])) best = i;
-        // Ahead of the heap's top it is ahead of every entry still open there.
-        if (heap_.empty() || earlier(novos_[best], heap_.front())) {
-            next = novos_[best];
-            pronto = true;
+        if (!some) {
+            if (heap.empty()) return false;
+            next = pop(heap);
+        } else if (heap.empty() || best < heap.front()) {
+            next = best;  // ahead of the heap's top, so ahead of every entry still open
+        } else {
+            next = pushPop(heap, best);
         }
-        for (std::size_t i = 0; i < novos_.size(); ++i)
-            if (!pronto || i != best) push(novos_[i]);
     }
+}
+
+template <class Chave>
+void RouteFinder::push(std::vector<Chave>& heap, const Chave& entry) {
+    std::size_t slot = heap.size();
+    heap.push_back(entry);
+    Chave* const h = heap.data();
+    while (slot > 0) {
+        const std::size_t parent = (slot - 1) / 4;
+        if (!(entry < h[parent])) break;
+        h[slot] = h[parent];
+        slot = parent;
+    }
+    h[slot] = entry;
+}
+
+namespace {
+
+// The least of the four children from `first`, with no branch on the keys.
+template <class Chave>
+std::size_t leastOfFour(const Chave* h, std::size_t first) {
+    const std::size_t a = first + static_cast<std::size_t>(h[first + 1] < h[first]);
+    const std::size_t b = first + 2 + static_cast<std::size_t>(h[first + 3] < h[first + 2]);
+    return incerto(h[b] < h[a]) ? b : a;
+}
+
+template <class Chave>
+std::size_t leastChild(const Chave* h, std::size_t first, std::size_t n) {
+    if (first + 4 <= n) return leastOfFour(h, first);
+    std::size_t best = first;
+    for (std::size_t c = first + 1; c < n; ++c)
+        if (h[c] < h[best]) best = c;
+    return best;
+}
+
+}  // namespace
+
+template <class Chave>
+Chave RouteFinder::pop(std::vector<Chave>& heap) {
+    const Chave top = heap.front();
+    const Chave last = heap.back();
+    heap.pop_back();
+    const std::size_t n = heap.size();
+    if (n == 0) return top;
+    // The hole goes down to a leaf and the last entry climbs back from there: it came
+    // from the bottom, so it seldom climbs far.
+    Chave* const h = heap.data();
+    std::size_t slot = 0;
+    for (std::size_t first = 1; first < n; first = slot * 4 + 1) {
+        const std::size_t best = leastChild(h, first, n);
+        h[slot] = h[best];
+        slot = best;
+    }
+    while (slot > 0) {
+        const std::size_t parent = (slot - 1) / 4;
+        if (!(last < h[parent])) break;
+        h[slot] = h[parent];
+        slot = parent;
+    }
+    h[slot] = last;
+    return top;
+}
+
+template <class Chave>
+Chave RouteFinder::pushPop(std::vector<Chave>& heap, const Chave& entry) {
+    Chave* const h = heap.data();
+    const Chave top = h[0];
+    const std::size_t n = heap.size();
+    std::size_t slot = 0;
+    for (std::size_t first = 1; first < n; first = slot * 4 + 1) {
+        const std::size_t best = leastChild(h, first, n);
+        if (!(h[best] < entry)) break;
+        h[slot] = h[best];
+        slot = best;
+    }
+    h[slot] = entry;
+    return top;
 }
 
 void RouteFinder::RetornarCaminho(int destino, std::vector<int>& rota) const {

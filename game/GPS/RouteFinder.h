@@ -5,15 +5,17 @@
 // lists gives (expand the open node of least f-cost, the earliest added among equals;
 // a closed node is never reopened; squared segment lengths as costs). The open list is
 // a heap keyed on (f-cost, order first added), which picks the same node; four children
-// a parent keeps it shallow and each family in one cache line. A node
-// whose cost falls is pushed again with its lower key and the old entry is dropped when
-// it surfaces, so the heap's comparisons never leave the heap's own array. The
-// squared-distance estimate makes the search nearly greedy: most often the best node
-// just opened is the next to expand, so the nodes one expansion opens wait beside the
-// heap, and the best of them is expanded at once when it beats the heap's top; only the
-// others go into the heap. Membership lives on the nodes, stamped with the search's
-// number so nothing has to be reset. All memory is taken when the network is built: a
-// search allocates nothing as long as the caller's route has room for every point.
+// a parent keeps it shallow. On any network whose costs leave room, the key is one
+// 64-bit integer, the f-cost above the order's bits, so a comparison is one
+// instruction. A node whose cost falls is pushed again with its lower key and the old
+// entry is dropped when it surfaces (its node is closed by then). The squared-distance
+// estimate makes the search nearly greedy: most often the best node just opened is the
+// next to expand, so the best entry an expansion makes is expanded at once when it
+// beats the heap's top, and otherwise swapped with the top in one pass down; the others
+// go into the heap. A node's place, weight, edges and search state share one cache line
+// (`Ponto`); membership is stamped with the search's number so nothing has to be reset.
+// All memory is taken when the network is built: a search allocates nothing as long as
+// the caller's route has room for every point.
 #include <cstdint>
 #include <vector>
 
@@ -47,31 +49,55 @@ public:
     }
 
 private:
-    struct Aberto {
-        std::int64_t fCost;
-        std::uint32_t ordem;
-        int ponto;
+    // Open-list keys: (f-cost, order opened) packed in one integer, or side by side
+    // where the network's costs could overflow the packing.
+    struct Curtas {
+        std::int64_t fMin;
+        int bits;
+        std::uint64_t make(std::int64_t f, std::uint32_t ordem) const {
+            return (static_cast<std::uint64_t>(f - fMin) << bits) | ordem;
+        }
+        std::uint32_t ordem(std::uint64_t chave) const {
+            return static_cast<std::uint32_t>(chave & ((std::uint64_t{1} << bits) - 1));
+        }
     };
-
-    // The heap's order: the lowest f-cost on top, the earliest opened among equals.
-    static bool earlier(const Aberto& a, const Aberto& b) {
-        return a.fCost < b.fCost || (a.fCost == b.fCost && a.ordem < b.ordem);
-    }
-    Ponto& node(int i) { return pontos_[static_cast<std::size_t>(i)]; }
-    void push(const Aberto& entry);
-    Aberto pop();
+    struct ChaveLonga {
+        std::int64_t f;
+        std::uint32_t ordem;
+        friend bool operator<(const ChaveLonga& a, const ChaveLonga& b) {
+            return a.f < b.f || (a.f == b.f && a.ordem < b.ordem);
+        }
+    };
+    struct Longas {
+        ChaveLonga make(std::int64_t f, std::uint32_t ordem) const { return {f, ordem}; }
+        std::uint32_t ordem(const ChaveLonga& chave) const { return chave.ordem; }
+    };
+    template <class Chaves, class Chave>
+    bool buscar(const Chaves& chaves, std::vector<Chave>& heap, int inicio, int destino, std::vector<int>& rota);
+    template <class Chave>
+    static void push(std::vector<Chave>& heap, const Chave& entry);
+    template <class Chave>
+    static Chave pop(std::vector<Chave>& heap);
+    // The heap's top, and `entry` in its place; `entry` must not be ahead of the top.
+    template <class Chave>
+    static Chave pushPop(std::vector<Chave>& heap, const Chave& entry);
     void RetornarCaminho(int destino, std::vector<int>& rota) const;
 
-    // The network: node i's neighbours (edges are directed) are
-    // destinos_[primeiro_[i] .. primeiro_[i + 1]).
-    std::vector<int> primeiro_;
-    std::vector<int> destinos_;
+    const int* vizinhosDe(const Ponto& p) const {
+        return p.grau <= Ponto::kVizinhosAqui ? p.vizinhos : espalhados_.data() + p.vizinhos[0];
+    }
+
     std::vector<Ponto> pontos_;
+    std::vector<int> espalhados_;  // the edges of nodes with more than fit in one
     PointGrid grid_;
-    std::vector<Aberto> heap_;   // the open list, with outdated entries of nodes whose cost fell
-    std::vector<Aberto> novos_;  // the entries the last expansion made, not in the heap yet
+    std::vector<int> porOrdem_;  // the node that joined the open list k-th in the last search
+    // The open list, with outdated entries of nodes whose cost fell.
+    std::vector<std::uint64_t> heapCurto_;
+    std::vector<ChaveLonga> heapLongo_;
+    bool curtas_ = true;
+    int bitsOrdem_ = 1;
+    std::int64_t fMin_ = 0;
     std::uint32_t busca_ = 0;
-    std::uint32_t ordem_ = 0;
 };
 
 }  // namespace game

@@ -71,10 +71,32 @@ TEST(RouteFinder, EdgesAreFollowedOnlyTheWayTheyAreListedAndFCostTiesGoToTheEarl
         // A weighted point is taken from the open list later, so the tie goes to B.
         {"weight on A", {at(S, {1, 2}), at(A, {3}, 1), at(B, {3}), at(D, {})}, 0, 3, {0, 2, 3}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(route(c.points, c.from, c.to), c.expected);
-    }
+    // Also where the costs are too wide for the finder's packed open-list key: 2^26 keeps
+    // every square exact in single precision, so the same ties stand.
+    for (const float scale : {1.f, 67108864.f})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.what << " at scale " << scale);
+            std::vector<Point> points = c.points;
+            for (Point& p : points) p.position *= scale;
+            EXPECT_EQ(route(points, c.from, c.to), c.expected);
+        }
+}
+
+TEST(RouteFinder, AJunctionWithMoreEdgesThanANodeHoldsKeepsTheirOrder) {
+    // S opens eight dead ends behind it before A and B, the two equal ways to D.
+    const Vec3 S{0, 0, 0}, A{10, 0, 10}, B{10, 0, -10}, D{20, 0, 0};
+    auto network = [&](int first, int second) {
+        std::vector<Point> points{at(S, {}), at(A, {3}), at(B, {3}), at(D, {})};
+        for (int i = 0; i < 8; ++i) {
+            points[0].neighbours.push_back(static_cast<int>(points.size()));
+            points.push_back(at({-10.f, 0.f, i * 5.f - 20.f}, {}));
+        }
+        points[0].neighbours.push_back(first);
+        points[0].neighbours.push_back(second);
+        return points;
+    };
+    EXPECT_EQ(route(network(1, 2), 0, 3), (std::vector<int>{0, 1, 3}));
+    EXPECT_EQ(route(network(2, 1), 0, 3), (std::vector<int>{0, 2, 3}));
 }
 
 TEST(RouteFinder, RoutesWhoseCostsPassTwoToTheThirtyOneStillTakeTheCheaperWay) {
@@ -94,6 +116,12 @@ TEST(RouteFinder, RoutesWhoseCostsPassTwoToTheThirtyOneStillTakeTheCheaperWay) {
     for (int i = 0; i < 4; ++i) expected += RouteFinder::CalcularDistancia(chain[i].position, chain[i + 1].position);
     EXPECT_GT(expected, std::int64_t{INT32_MAX});
     EXPECT_EQ(finder.ponto(4).gCost, expected);
+    // Costs of 2e18 and 2.5e18, millions of kilometres apart: the cheaper way through A
+    // still wins over B.
+    const float s = 1e9f;
+    const std::vector<Point> far{at({0, 0, 0}, {2, 1}), at({s, 0, 0.2f * s}, {3}), at({s, 0, 0.5f * s}, {3}),
+                                 at({2 * s, 0, 0}, {})};
+    EXPECT_EQ(route(far, 0, 3), (std::vector<int>{0, 1, 3}));
 }
 
 TEST(RouteFinder, AnUnreachableDestinationLeavesTheRouteAsItWas) {

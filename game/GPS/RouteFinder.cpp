@@ -7,10 +7,6 @@
 namespace game {
 namespace {
 
-// A condition as likely one way as the other: the compiler then picks a value with a
-// conditional move rather than a jump the processor would mispredict half the time.
-inline bool incerto(bool c) { return __builtin_expect_with_probability(c, 1, 0.5); }
-
 std::vector<engine::Vec3> positionsOf(const std::vector<Point>& points) {
     std::vector<engine::Vec3> out;
     out.reserve(points.size());
@@ -135,7 +131,7 @@ bool RouteFinder::buscar(const Chaves& chaves, std::vector<Chave>& heap, int ini
                 some = true;
                 continue;
             }
-            const bool ahead = incerto(entry < best);
+            const bool ahead = entry < best;
             push(heap, ahead ? best : entry);
             best = ahead ? entry : best;
         }
@@ -171,7 +167,7 @@ template <class Chave>
 std::size_t leastOfFour(const Chave* h, std::size_t first) {
     const std::size_t a = first + static_cast<std::size_t>(h[first + 1] < h[first]);
     const std::size_t b = first + 2 + static_cast<std::size_t>(h[first + 3] < h[first + 2]);
-    return incerto(h[b] < h[a]) ? b : a;
+    return a + (b - a) * static_cast<std::size_t>(h[b] < h[a]);
 }
 
 template <class Chave>

@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/CollisionFilter.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/TriggerDispatcher.h"
 #include "engine/physics/TriggerListener.h"
 
 namespace engine {
@@ -40,7 +41,13 @@ void tell(Collider& self, Alive&& alive, Call&& call) {
 
 }  // namespace
 
-void ContactTracker::collect(btCollisionDispatcher& dispatcher) {
+void ContactTracker::add(Collider* c0, Collider* c1, const btPersistentManifold* manifold) {
+    Collider* a = c0->serial_ < c1->serial_ ? c0 : c1;
+    Collider* b = a == c0 ? c1 : c0;
+    found_.push_back({a, b, a->serial_, b->serial_, a->isTrigger() || b->isTrigger(), false, manifold});
+}
+
+void ContactTracker::collect(TriggerDispatcher& dispatcher) {
     found_.clear();
     const int count = dispatcher.getNumManifolds();
     for (int i = 0; i < count; ++i) {
@@ -54,10 +61,13 @@ void ContactTracker::collect(btCollisionDispatcher& dispatcher) {
             if (!c0 || !c1 || c0 == c1 || (c0 == last0 && c1 == last1)) continue;
             last0 = c0;
             last1 = c1;
-            Collider* a = c0->serial_ < c1->serial_ ? c0 : c1;
-            Collider* b = a == c0 ? c1 : c0;
-            found_.push_back({a, b, a->serial_, b->serial_, a->isTrigger() || b->isTrigger(), false, m});
+            add(c0, c1, m);
         }
+    }
+    for (const TriggerDispatcher::Overlap& o : dispatcher.overlaps()) {
+        Collider* c0 = CollisionFilter::colliderOf(*o.object0, o.part0);
+        Collider* c1 = CollisionFilter::colliderOf(*o.object1, o.part1);
+        if (c0 && c1 && c0 != c1) add(c0, c1, nullptr);
     }
     std::stable_sort(found_.begin(), found_.end(), keyOrder);
     found_.erase(std::unique(found_.begin(), found_.end(),
@@ -65,7 +75,7 @@ void ContactTracker::collect(btCollisionDispatcher& dispatcher) {
                  found_.end());
 }
 
-void ContactTracker::afterStep(btCollisionDispatcher& dispatcher) {
+void ContactTracker::afterStep(TriggerDispatcher& dispatcher) {
     collect(dispatcher);
     merged_.clear();
     events_.clear();

@@ -8,18 +8,18 @@
 #include "engine/core/Ref.h"
 #include "engine/physics/CollisionListener.h"
 
-class btCollisionDispatcher;
 class btPersistentManifold;
 
 namespace engine {
 
 class Collider;
+class TriggerDispatcher;
 
 class ContactTracker {
 public:
-    // Reads the pairs touching after a step off Bullet's contact manifolds and calls the
-    // listeners of the pairs that began or ended.
-    void afterStep(btCollisionDispatcher& dispatcher);
+    // Reads the pairs touching after a step off Bullet's contact manifolds and the
+    // dispatcher's box overlaps, and calls the listeners of the pairs that began or ended.
+    void afterStep(TriggerDispatcher& dispatcher);
     // `collider` is going away: the colliders it overlapped hear their exits now.
     void forget(Collider& collider);
 
@@ -41,7 +41,8 @@ private:
     };
 
     static Vec3 velocityBeforeStep(const Collider& collider);
-    void collect(btCollisionDispatcher& dispatcher);
+    void collect(TriggerDispatcher& dispatcher);
+    void add(Collider* c0, Collider* c1, const btPersistentManifold* manifold);
     Event enterEvent(const Pair& pair) const;
     Pair* find(std::uint64_t keyA, std::uint64_t keyB);
     void deliver(Event& event);

@@ -18,6 +18,8 @@
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/Queries.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/TriggerBroadphase.h"
+#include "engine/physics/TriggerDispatcher.h"
 #include "engine/physics/WheelCollider.h"
 
 namespace engine {
@@ -59,10 +61,10 @@ void PhysicsWorld::unmark(T& item, std::vector<T*>& stale) {
 PhysicsWorld::PhysicsWorld(World& world)
     : Module(world),
       configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
-      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
-      broadphase_(std::make_unique<btDbvtBroadphase>()),
-      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      dispatcher_(std::make_unique<TriggerDispatcher>(configuration_.get())),
       filter_(std::make_unique<CollisionFilter>()),
+      broadphase_(std::make_unique<TriggerBroadphase>(*filter_)),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       dynamics_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
                                                           solver_.get(), configuration_.get())),
       contacts_(std::make_unique<ContactTracker>()) {
@@ -96,6 +98,11 @@ void PhysicsWorld::ignoreLayerCollision(int a, int b, bool ignore) {
 
 bool PhysicsWorld::getIgnoreLayerCollision(int a, int b) const {
     return validLayer(a) && validLayer(b) && !(filter_->meeting(a) & layerBit(b));
+}
+
+void PhysicsWorld::setQueriesHitTriggers(bool hit) {
+    queriesHitTriggers_ = hit;
+    broadphase_->setRaysSeeTriggers(hit);
 }
 
 LayerMask PhysicsWorld::layersMeeting(int layer) const {

@@ -5,7 +5,10 @@
 //   colliders that belong to it; Bullet's frame for it sits at the centre of mass, and
 //   the object's pose is that frame moved back by the centre of mass.
 // - Static colliders, trigger volumes and character controllers are Bullet objects of
-//   their own. A trigger on a body rides with it and never pushes anything.
+//   their own. A trigger on a body rides with it and never pushes anything. A trigger
+//   made of boxes learns what is inside it from an exact overlap test of the boxes, with
+//   no contact points (TriggerDispatcher); static triggers keep out of the scenery's
+//   tree, in trees only the layers they meet look in (TriggerBroadphase).
 // - Changing a component (enabling it, a size, the trigger flag, mass, kinematic, centre
 //   of mass) only marks it stale; the next step or cast rebuilds what is stale.
 // - A fixed step: rebuild what is stale; take from the Transforms the poses of kinematic
@@ -29,8 +32,6 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/RaycastHit.h"
 
-class btBroadphaseInterface;
-class btCollisionDispatcher;
 class btCollisionObject;
 class btConstraintSolver;
 class btConvexShape;
@@ -46,6 +47,8 @@ class ConfigurableJoint;
 class ContactTracker;
 class Rigidbody;
 class Transform;
+class TriggerBroadphase;
+class TriggerDispatcher;
 class WheelCollider;
 
 class PhysicsWorld : public Module, public DrawnPose {
@@ -68,7 +71,7 @@ public:
     bool getIgnoreLayerCollision(int a, int b) const;
     // Whether ray and sphere casts see trigger volumes; they do not unless asked.
     bool queriesHitTriggers() const { return queriesHitTriggers_; }
-    void setQueriesHitTriggers(bool hit) { queriesHitTriggers_ = hit; }
+    void setQueriesHitTriggers(bool hit);
 
     // The nearest collider on the masked layers along the ray. Colliders the ray starts
     // inside are not seen. `direction` need not be unit length; distances are metres.
@@ -143,10 +146,10 @@ private:
     void refilter(LayerMask layers);
 
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
-    std::unique_ptr<btCollisionDispatcher> dispatcher_;
-    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    std::unique_ptr<TriggerDispatcher> dispatcher_;
+    std::unique_ptr<CollisionFilter> filter_;  // outlives the broadphase and the world that call it
+    std::unique_ptr<TriggerBroadphase> broadphase_;
     std::unique_ptr<btConstraintSolver> solver_;
-    std::unique_ptr<CollisionFilter> filter_;  // outlives the world that calls it
     std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
     std::unique_ptr<ContactTracker> contacts_;
     LayerIndex index_;

@@ -107,6 +107,8 @@ glm::ivec2 Window::drawableSize() const {
     return glm::max(s, glm::ivec2(1));
 }
 
+bool Window::softwareRasteriser() const { return device_->softwareRasteriser(); }
+
 void Window::captureNextFrame(CaptureReceiver receive) { captures_.push_back(std::move(receive)); }
 
 void Window::screenshot(std::filesystem::path path, ScreenshotDone done) {

@@ -60,6 +60,10 @@ public:
     // Writes the next frame drawn to a PNG at `path`; `done` hears whether it worked.
     void screenshot(std::filesystem::path path, ScreenshotDone done = {});
 
+    // Whether the processor draws (Mesa's llvmpipe and the like), not a graphics card;
+    // it is then given no anisotropic filtering.
+    bool softwareRasteriser() const;
+
     // The font to draw text `pixelSize` high with (see Overlay::font).
     ImFont* font(FontStyle style, float pixelSize) const { return overlay_->font(style, pixelSize); }
 

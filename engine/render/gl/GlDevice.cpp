@@ -1,6 +1,7 @@
 #include "engine/render/gl/GlDevice.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/render/DrawList.h"
@@ -34,6 +35,12 @@ Vec4 finishParameters(Finish finish) {
 
 void setVec3(GLint location, const Vec3& v) { glUniform3f(location, v.x, v.y, v.z); }
 
+bool isSoftwareRasteriser(std::string_view renderer) {
+    for (std::string_view name : {"llvmpipe", "softpipe", "swrast", "SwiftShader"})
+        if (renderer.find(name) != std::string_view::npos) return true;
+    return false;
+}
+
 // A render texture's framebuffer, kept in the texture's slot.
 class GlRenderTarget : public GpuObject {
 public:
@@ -49,8 +56,13 @@ GlDevice::GlDevice() {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
     glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxRenderbufferSize_);
-    if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
-        epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic"))
+    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    softwareRasteriser_ = renderer && isSoftwareRasteriser(renderer);
+    // A software rasteriser's anisotropic filter costs without bound where ground is seen
+    // edge-on, as just past a crest from a walker's eye height: such a view took seconds a
+    // frame. Plain mipmaps there only blur the far ground a little.
+    if (!softwareRasteriser_ && (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
+                                 epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic")))
         glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &maxAnisotropy_);
 
     const std::string common = shaders::kCommon;

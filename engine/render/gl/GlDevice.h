@@ -58,6 +58,8 @@ public:
     const std::string& error() const { return error_; }
 
     std::uintptr_t textureName(const Texture& texture);
+    // Drawing on the processor (Mesa's llvmpipe and the like): no anisotropic filtering.
+    bool softwareRasteriser() const { return softwareRasteriser_; }
 
     // A framebuffer and its size.
     struct Target {
@@ -130,7 +132,8 @@ private:
     GLint maxTextureSize_ = 0;
     GLint maxSamples_ = 0;
     GLint maxRenderbufferSize_ = 0;
-    float maxAnisotropy_ = 1.f;  // 1 when the driver has no anisotropic filtering
+    float maxAnisotropy_ = 1.f;  // 1 when the driver has no anisotropic filtering, or is software
+    bool softwareRasteriser_ = false;
     AnisotropicFiltering anisotropic_ = AnisotropicFiltering::Enable;
     // Timer queries in turn, one a frame, read back only once the card has answered.
     static constexpr int kTimers = 3;

@@ -50,6 +50,7 @@ ArtMaterials ArtMaterials::make() {
         .marcador = lamp("marcador", {1.f, 0.6f, 0.1f, 1.f}, 0.18f),
         .placa = material("placa", {0.92f, 0.92f, 0.88f, 1.f}, Finish::Paint),
         .metal = material("metal", {0.22f, 0.23f, 0.25f, 1.f}, Finish::Paint),
+        .espelho = material("espelho", {0.86f, 0.88f, 0.9f, 1.f}, Finish::Chrome),
         .mostradores = {dialFace(Dial::Rpm), dialFace(Dial::Kmh), dialFace(Dial::Fuel)},
     };
 }

@@ -27,6 +27,7 @@ struct ArtMaterials {
     std::shared_ptr<engine::Material> marcador;      // amber side-marker lamps, always lit
     std::shared_ptr<engine::Material> placa;         // licence plate
     std::shared_ptr<engine::Material> metal;         // dark painted steel: hubs, brackets
+    std::shared_ptr<engine::Material> espelho;       // mirror glass: the sky in it
     std::array<std::shared_ptr<engine::Material>, 3> mostradores;  // dial faces: rpm, km/h, fuel
 
     static ArtMaterials make();

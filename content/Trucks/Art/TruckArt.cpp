@@ -7,6 +7,7 @@
 #include "content/Data/Layers.h"
 #include "content/Player/DriverOnFoot.h"
 #include "content/Trucks/Art/DialFaces.h"
+#include "content/Trucks/Art/MirrorModels.h"
 #include "content/Trucks/Art/Pivots.h"
 #include "engine/core/World.h"
 #include "engine/ui/Label.h"
@@ -160,19 +161,7 @@ void cabine(World& w, Transform& root, const game::TruckDatabase& db, const ArtM
     motorista.setActive(false);  // the drive model seats him when it starts
     art.motorista = &motorista;
 
-    // Mirrors on arms from the front pillars: a main mirror and a wide-angle one below.
-    GameObject& espelhos = grupo(w, c, "Retrovisores");
-    Transform& e = espelhos.transform();
-    for (float side : {-1.f, 1.f}) {
-        caixa(w, e, "Haste", {side * 1.38f, 3.0f, 2.1f}, {0.36f, 0.035f, 0.035f}, m.preto);
-        caixa(w, e, "Haste", {side * 1.38f, 2.45f, 2.1f}, {0.36f, 0.035f, 0.035f}, m.preto);
-        caixa(w, e, "Haste", {side * 1.55f, 2.72f, 2.1f}, {0.035f, 0.6f, 0.035f}, m.preto);
-        caixa(w, e, "Carcaca", {side * 1.6f, 2.78f, 2.08f}, {0.09f, 0.42f, 0.24f}, m.preto);
-        caixa(w, e, "Espelho", {side * 1.6f, 2.78f, 2.02f}, {0.07f, 0.38f, 0.14f}, m.cromado);
-        caixa(w, e, "Carcaca", {side * 1.6f, 2.42f, 2.08f}, {0.09f, 0.2f, 0.2f}, m.preto);
-        caixa(w, e, "Espelho", {side * 1.6f, 2.42f, 2.03f}, {0.07f, 0.17f, 0.12f}, m.cromado);
-    }
-    art.retrovisores = &espelhos;
+    art.retrovisores = &buildMirrors(w, c, db.CorPrincipal, m);
 
     GameObject& sair = grupo(w, root, "LocalSair", {-2.2f, 0.1f, 1.5f});
     art.localSair = &sair;

@@ -125,6 +125,36 @@ TEST_P(TruckTemplates, BumperBarKeepsItsDepthWhateverTheBumpersScale) {
     }
 }
 
+// From the driver's eyes each mirror glass shows the road behind, along its own side of
+// the truck, and shows it as a mirror would: the sky's colour in a glass set in a
+// housing of the cab's colour.
+TEST_P(TruckTemplates, EachMirrorShowsTheDriverTheRoadBehindItsSide) {
+    GameObject& root = world.instantiate(*truck().truckComplete);
+    const engine::Vec3 eye = find(root, "Cabine/Motorista/CamInterna").transform().position();
+    int glasses = 0;
+    for (engine::Transform* head : find(root, "Cabine/Retrovisores").transform().children()) {
+        if (head->gameObject().name() != "Carcaca") continue;
+        SCOPED_TRACE(glasses);
+        engine::Transform* glass = head->find("Espelho");
+        ASSERT_NE(glass, nullptr);
+        const float side = head->position().x < 0.f ? -1.f : 1.f;
+        const engine::Vec3 facing = head->rotation() * engine::Vec3(0.f, 0.f, -1.f);
+        const engine::Vec3 look = glm::normalize(glass->position() - eye);
+        ASSERT_LT(glm::dot(look, facing), -0.3f);  // the glass turned to the eye, not edge on
+        const engine::Vec3 seen = glm::reflect(look, facing);
+        const engine::Vec2 level = glm::normalize(engine::Vec2(seen.x, seen.z));
+        EXPECT_LT(level.y, -0.95f);         // backwards...
+        EXPECT_GT(level.x * side, 0.05f);   // ...just outside the truck's flank...
+        EXPECT_LT(std::abs(seen.y), 0.45f);  // ...at the road, not the sky or the wheels
+        EXPECT_GT(glass->lossyScale().x, 0.1f);
+        const auto* glassLook = glass->gameObject().getComponent<engine::MeshRenderer>()->material();
+        EXPECT_EQ(glassLook->finish(), engine::Finish::Chrome);
+        EXPECT_EQ(head->gameObject().getComponent<engine::MeshRenderer>()->material(), truck().CorPrincipal.get());
+        ++glasses;
+    }
+    EXPECT_EQ(glasses, 4);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryTruck, TruckTemplates, ::testing::Range(0, 6));
 
 // On a flat floor the showroom model stands on its wheels, and a longer suspension

@@ -1,5 +1,6 @@
 #include "content/Player/LojaAcessorios.h"
 
+#include <cmath>
 #include <string>
 
 #include "content/Art/Daylight.h"
@@ -25,6 +26,19 @@ constexpr int kSlotButtons = 8;
 constexpr int kAccessoryButtons = 4;
 constexpr float kRow = 150.f;  // px between list buttons
 
+// The close view on the driver: degrees round to his right from straight in front, m
+// from him, m up, the point it looks at (m to his right, which stands him a little right
+// of the screen's middle, away from the truck; m up) and its vertical field in degrees
+// (about 2.5 m of him in view, head to toe); turned to it, he keeps a slight
+// three-quarter pose.
+constexpr float kVistaAngulo = 35.f;
+constexpr float kVistaTresQuartos = 10.f;
+constexpr float kVistaDistancia = 4.5f;
+constexpr float kVistaAltura = 1.2f;
+constexpr float kVistaDesvio = 0.12f;
+constexpr float kVistaAlvo = 0.92f;
+constexpr float kVistaCampo = 31.f;
+
 }  // namespace
 
 engine::GameObject& buildAccessoryPanel(const Loja::Contexto& loja) {
@@ -33,25 +47,34 @@ engine::GameObject& buildAccessoryPanel(const Loja::Contexto& loja) {
     auto& shop = root.addComponent<game::MainAccessories>();
     shop.menu = &loja.menu;
     if (engine::GameObject* place = loja.menu.instantiatePlayer.get()) {
-        // In front of the driver on his stand, framing him head to toe.
-        engine::GameObject& eye = loja.world.createObject("CameraAcessorios", &place->transform());
-        eye.transform().setLocalPosition({0.f, 1.3f, 3.f});
-        eye.transform().lookAt(place->transform().transformPoint({0.f, 1.05f, 0.f}));
+        // He stands facing the truck a step from its side, so straight in front of him the
+        // camera would be inside the truck. From his front right, a little way off, he is
+        // seen whole against the open yard with the truck's cab at the edge, and he turns
+        // to face that camera while the shop is open.
+        const engine::Transform& stand = place->transform();
+        const float side = glm::radians(kVistaAngulo);
+        engine::GameObject& eye = loja.world.createObject("CameraAcessorios");
+        eye.transform().setPosition(
+            stand.transformPoint({std::sin(side) * kVistaDistancia, kVistaAltura, std::cos(side) * kVistaDistancia}));
+        eye.transform().lookAt(stand.transformPoint({kVistaDesvio, kVistaAlvo, 0.f}));
         auto& view = eye.addComponent<engine::Camera>();
         art::showSky(view);
         view.setCullingMask(layer::kMundo);
         view.setDepth(5.f);
-        view.setFieldOfView(40.f);
+        view.setFieldOfView(kVistaCampo);
         eye.setActive(false);
-        root.addComponent<game::VistaMotorista>().camera = &eye;
+        auto& vista = root.addComponent<game::VistaMotorista>();
+        vista.camera = &eye;
+        vista.motorista = place;
+        vista.giro = kVistaAngulo - kVistaTresQuartos;
     }
 
     // The slots down the left, the driver on his stand in the middle of the screen.
     engine::GameObject& slots = ui::element(r, "CanvasSlots", ui::fill());
     shop.CanvasSlots = &slots;
     for (int i = 0; i < kSlotButtons; ++i) {
-        const float x = i < 4 ? 230.f : 620.f, y = -250.f - kRow * static_cast<float>(i % 4);
-        engine::Button& b = ui::button(slots.transform(), "Slot" + std::to_string(i), at({0.f, 1.f}, {x, y}, {360, ui::kTouchTarget}),
+        const float x = i < 4 ? 210.f : 560.f, y = -250.f - kRow * static_cast<float>(i % 4);
+        engine::Button& b = ui::button(slots.transform(), "Slot" + std::to_string(i), at({0.f, 1.f}, {x, y}, {320, ui::kTouchTarget}),
                                        "", ui::palette::road, [&shop, i] { shop.SelectSlot(i); });
         shop.botoesSlots.emplace_back(&b.gameObject());
     }

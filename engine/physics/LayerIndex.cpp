@@ -14,6 +14,7 @@ void LayerIndex::add(const btCollisionObject& object, LayerMask layers) {
             layer.objects.push_back(&object);
         } else {
             layer.crowded = true;
+            crowded_ |= layerBit(i);
             layer.objects = {};
         }
     }
@@ -31,14 +32,9 @@ void LayerIndex::remove(const btCollisionObject& object, LayerMask layers) {
             layer.objects.pop_back();
         } else if (layer.count == 0) {
             layer.crowded = false;
+            crowded_ &= ~layerBit(i);
         }
     }
-}
-
-bool LayerIndex::listed(LayerMask layers) const {
-    for (int i = 0; i < kLayerCount; ++i)
-        if ((layers & layerBit(i)) && layers_[i].crowded) return false;
-    return true;
 }
 
 }  // namespace engine

@@ -20,7 +20,7 @@ public:
     void add(const btCollisionObject& object, LayerMask layers);
     void remove(const btCollisionObject& object, LayerMask layers);
     // Whether every masked layer is listed.
-    bool listed(LayerMask layers) const;
+    bool listed(LayerMask layers) const { return (layers & crowded_) == 0; }
     const std::vector<const btCollisionObject*>& objects(int layer) const { return layers_[layer].objects; }
 
 private:
@@ -30,6 +30,7 @@ private:
         bool crowded = false;
     };
     std::array<Layer, kLayerCount> layers_;
+    LayerMask crowded_ = 0;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 
 #include <glm/common.hpp>
@@ -161,12 +162,15 @@ std::optional<RaycastHit> PhysicsWorld::raycastFirst(std::span<const Ray> rays, 
         hi = glm::max(hi, glm::max(ray.origin, to));
     }
     near_.clear();
-    for (int layer = 0; layer < kLayerCount; ++layer) {
-        if (!(layerMask & layerBit(layer))) continue;
-        for (const btCollisionObject* object : index_.objects(layer))
-            if (boundsTouch(*object, toBt(lo), toBt(hi)) && std::find(near_.begin(), near_.end(), object) == near_.end())
-                near_.push_back(object);
-    }
+    const btVector3 low = toBt(lo), high = toBt(hi);
+    for (LayerMask left = layerMask; left != 0; left &= left - 1)
+        for (const btCollisionObject* object : index_.objects(std::countr_zero(left))) {
+            if (!boundsTouch(*object, low, high)) continue;
+            // An object on several of the masked layers is listed under each of them.
+            const LayerMask masked = CollisionFilter::layersOf(*object) & layerMask;
+            if ((masked & (masked - 1)) != 0 && std::find(near_.begin(), near_.end(), object) != near_.end()) continue;
+            near_.push_back(object);
+        }
     if (near_.empty()) return std::nullopt;
     QueryFilter filter;
     filter.layers = layerMask;

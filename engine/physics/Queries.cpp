@@ -167,13 +167,6 @@ void castAtShape(const btCollisionObject& object, const btCollisionShape& shape,
 
 }  // namespace
 
-bool boundsTouch(const btCollisionObject& object, const btVector3& lo, const btVector3& hi) {
-    const btBroadphaseProxy* proxy = object.getBroadphaseHandle();
-    return proxy && proxy->m_aabbMin.x() <= hi.x() && proxy->m_aabbMax.x() >= lo.x() &&
-           proxy->m_aabbMin.y() <= hi.y() && proxy->m_aabbMax.y() >= lo.y() && proxy->m_aabbMin.z() <= hi.z() &&
-           proxy->m_aabbMax.z() >= lo.z();
-}
-
 std::optional<QueryHit> castRayAmong(std::span<const btCollisionObject* const> objects, const Vec3& origin,
                                      const Vec3& end, const QueryFilter& filter) {
     const btVector3 from = toBt(origin), to = toBt(end);

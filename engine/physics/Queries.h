@@ -39,7 +39,12 @@ std::optional<QueryHit> castRay(const btCollisionWorld& world, const Vec3& from,
 std::optional<QueryHit> castRayAmong(std::span<const btCollisionObject* const> objects, const Vec3& from,
                                      const Vec3& to, const QueryFilter& filter);
 // Whether a broadphase box touches the box from `lo` to `hi`.
-bool boundsTouch(const btCollisionObject& object, const btVector3& lo, const btVector3& hi);
+inline bool boundsTouch(const btCollisionObject& object, const btVector3& lo, const btVector3& hi) {
+    const btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+    return proxy && proxy->m_aabbMin.x() <= hi.x() && proxy->m_aabbMax.x() >= lo.x() &&
+           proxy->m_aabbMin.y() <= hi.y() && proxy->m_aabbMax.y() >= lo.y() && proxy->m_aabbMin.z() <= hi.z() &&
+           proxy->m_aabbMax.z() >= lo.z();
+}
 std::optional<QueryHit> castShape(const btCollisionWorld& world, const btConvexShape& shape,
                                   const Vec3& from, const Vec3& to, const QueryFilter& filter);
 // How far, and which way, `object` must move to leave the collider it sinks deepest

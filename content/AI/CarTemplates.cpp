@@ -158,7 +158,8 @@ engine::GameObject& montar(engine::World& world, const Modelo& m, const std::sha
     auto& car = root.addComponent<game::AIVehicle>();
     car.maxVelocity = m.velocidade;
     car.sensorStartPosition = &sensor;
-    car.colliderLayer = engine::layerBit(layer::kTrafego) | engine::layerBit(layer::kTruck) | engine::layerBit(layer::kSinal);
+    car.colliderLayer = engine::layerBit(layer::kTrafego) | engine::layerBit(layer::kTruck) | engine::layerBit(layer::kSinal) |
+                        engine::layerBit(layer::kProtecao);
     car.sinalLayer = layer::kSinal;
     for (float z : {m.entreEixos / 2.f, -m.entreEixos / 2.f})
         for (float side : {-1.f, 1.f}) {

@@ -14,6 +14,7 @@ inline constexpr int kSinal = 13;    // red-light barriers: seen by the cars' ra
 // Triggers that answer one kind of visitor only, so nothing else pays for touching them:
 inline constexpr int kSoCaminhao = 14;  // traffic zones and fine volumes: the player's truck
 inline constexpr int kSoTrafego = 15;   // waypoints: traffic cars
+inline constexpr int kProtecao = 16;    // a trailer's rear guard: seen by the cars' rays, touched by cars only
 
 // What the cameras of the world draw: everything but the map's layers, which only the
 // map cameras draw.

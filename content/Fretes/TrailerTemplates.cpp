@@ -11,6 +11,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ConfigurableJoint.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "game/Trucks/Carretas/TrailerAttachPoint.h"
@@ -45,6 +47,12 @@ constexpr float kComZ = -5.0f;         // m: the load's middle, a little ahead o
 constexpr float kComY = 0.8f;          // m above the kingpin, loaded: 2.25 m above the road
 constexpr float kLegsZ = -3.2f;        // m, behind the tractor's rear end once coupled
 constexpr float kPitchLimit = 15.f;    // degrees each way, nose up or down against the tractor
+// The rear under-run guard: a bar at a car's bumper height on two uprights from the body,
+// so a car behind meets it (and its sensors see it) instead of running under the body.
+constexpr float kGuardBottom = 0.63f;  // m above the road, coupled
+constexpr float kGuardZ = kRear + 0.1f;
+constexpr float kGuardWidth = 2.3f;    // m
+constexpr float kGuardGap = 0.05f;     // m left under the body, which the guard must not touch
 
 // Share of the weight the rear axles carry; the fifth wheel takes the rest.
 float wheelShare() {
@@ -73,7 +81,10 @@ void chassis(World& w, engine::Transform& t, const ArtMaterials& m) {
         caixa(w, t, "Longarina", {side, 0.12f, mid}, {0.14f, 0.24f, length}, m.preto);
     caixa(w, t, "PlacaEngate", {0, -0.07f, 0.1f}, {1.6f, 0.14f, 2.2f}, m.preto);
     cilindro(w, t, "Pino", {0, -0.16f, 0}, 0.06f, 0.1f, Eixo::Y, m.cromado);
-    caixa(w, t, "ParachoqueTraseiro", {0, -0.75f, kRear + 0.1f}, {2.3f, 0.14f, 0.12f}, m.preto);
+    const float guardBottom = kGuardBottom - kKingpinHeight;
+    caixa(w, t, "ParachoqueTraseiro", {0, guardBottom + 0.07f, kGuardZ}, {kGuardWidth, 0.14f, 0.12f}, m.preto);
+    for (float side : {-0.75f, 0.75f})
+        caixa(w, t, "MaoFrancesa", {side, guardBottom / 2.f, kGuardZ}, {0.1f, -guardBottom, 0.08f}, m.preto);
     for (float z : kAxles)
         for (float side : {-1.f, 1.f})
             caixa(w, t, "Paralama", {side * kTrack / 2.f, kWheelRadius * 2.f - kKingpinHeight + 0.12f, z},
@@ -128,6 +139,21 @@ void bodyLook(World& w, engine::Transform& t, const TrailerLook& look, const Art
             break;
         }
     }
+}
+
+// A body of its own, carried along kinematically: part of the trailer's it would deepen
+// the box its mass is spread over, and the combination would lean and turn otherwise.
+// It meets only cars, so it never pushes its own trailer or the ground.
+void rearGuard(World& w, engine::Transform& t) {
+    auto& physics = w.module<engine::PhysicsWorld>();
+    for (int other = 0; other < engine::kLayerCount; ++other)
+        physics.ignoreLayerCollision(layer::kProtecao, other, other != layer::kTrafego);
+    GameObject& guard = w.createObject("ColisorProtecao", &t);
+    guard.setLayer(layer::kProtecao);
+    const float height = kKingpinHeight - kGuardBottom - kGuardGap;
+    guard.transform().setLocalPosition({0, kGuardBottom - kKingpinHeight + height / 2.f, kGuardZ});
+    guard.addComponent<engine::BoxCollider>().setSize({kGuardWidth, height, 0.12f});
+    guard.addComponent<engine::Rigidbody>().setIsKinematic(true);
 }
 
 engine::WheelCollider& wheel(World& w, engine::Transform& t, const std::string& name, const Vec3& mount,
@@ -219,6 +245,7 @@ GameObject& buildTrailer(World& w, const TrailerLook& look, int idCarga, const A
     // On the truck's layer: whatever senses the truck, the traffic's rays among them, senses its trailer.
     for (engine::Collider* collider : root.getComponentsInChildren<engine::Collider>(true))
         collider->gameObject().setLayer(layer::kTruck);
+    rearGuard(w, t);
     trailer.COM = &com;
     trailer.legs = &legs;
     trailer.idCarga = idCarga;

@@ -1,9 +1,11 @@
 // A traffic car crossing towards a trailer standing on its legs stops at its side; one
-// crossing clear ahead of it drives on.
+// crossing clear ahead of it drives on. One catching up with a coupled trailer from
+// behind stops short of its tail without touching it.
 #include <gtest/gtest.h>
 
 #include "content/AI/CarTemplates.h"
 #include "engine/math/Rotation.h"
+#include "engine/physics/BoxCollider.h"
 #include "game/AI/AIVehicle.h"
 #include "tests/content/Fretes/TrailerScene.h"
 
@@ -12,6 +14,7 @@ namespace {
 
 constexpr float kLegsBehindKingpin = 3.2f;  // m
 constexpr float kHalfWidth = 1.25f;         // m, of the trailer's body
+constexpr float kRearBehindKingpin = 11.2f;  // m, the body's tail
 
 struct Crossing {
     const char* name;
@@ -41,6 +44,50 @@ TEST_P(TrailerSeenByTraffic, ACarStopsAtItsSideOrDrivesOnClearOfIt) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, TrailerSeenByTraffic,
                          ::testing::Values(Crossing{"AtTheLegs", 0.f, true}, Crossing{"AheadOfIt", 12.f, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct CatchingUp {
+    const char* name;
+    int trailer;  // the catalogue's trailer
+    int car;      // the traffic's car template
+};
+
+class CoupledTrailerSeenFromBehind : public ::testing::TestWithParam<CatchingUp> {};
+
+// The trailer's body starts above a car's sensor height: only its rear guard stands
+// in the rays' way.
+TEST_P(CoupledTrailerSeenFromBehind, ACarCatchingUpAtCruisingSpeedStopsShortOfItsTail) {
+    TrailerScene scene(GetParam().trailer);
+    ASSERT_TRUE(scene.reverseOnto());
+    scene.truck->Freiando(true);
+    scene.run(2.f);
+    const engine::Transform& trailer = scene.trailerBody->transform();
+    const engine::Vec3 kingpin = trailer.position();
+    const engine::Vec3 tail = kingpin - trailer.forward() * kRearBehindKingpin;
+    const engine::Vec3 start = tail - trailer.forward() * 30.f;
+    engine::GameObject& car = scene.world.instantiate(carTemplates()[static_cast<std::size_t>(GetParam().car)].templ,
+                                                      {start.x, 0.f, start.z}, engine::lookRotation(trailer.forward()));
+    auto* vehicle = car.getComponent<game::AIVehicle>();
+    vehicle->velocity = static_cast<float>(vehicle->maxVelocity);
+    const float halfLength = car.getComponent<engine::BoxCollider>()->size().z / 2.f;
+    bool knocked = false;
+    scene.runUntil([&] {
+        knocked = knocked || vehicle->failed;
+        return false;
+    }, 10.f);
+
+    const float gap = glm::dot(tail - car.transform().position(), trailer.forward()) - halfLength;
+    EXPECT_FALSE(knocked) << "it ran into the trailer";
+    EXPECT_GT(gap, 0.3f) << "m from its nose to the trailer's tail";
+    EXPECT_LT(gap, 5.f);
+    EXPECT_LT(vehicle->velocity, 0.5f);
+    EXPECT_LT(glm::length(trailer.position() - kingpin), 0.02f) << "the trailer was pushed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CoupledTrailerSeenFromBehind,
+                         ::testing::Values(CatchingUp{"BoxVanBySedan", 0, 1}, CatchingUp{"TankerByHatchback", 1, 0},
+                                           CatchingUp{"LogsByPickup", 2, 2}, CatchingUp{"ContainerByVan", 3, 3},
+                                           CatchingUp{"BoxVanByBus", 0, 4}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -35,7 +35,7 @@ constexpr float kVistaAngulo = 35.f;
 constexpr float kVistaTresQuartos = 10.f;
 constexpr float kVistaDistancia = 4.5f;
 constexpr float kVistaAltura = 1.2f;
-constexpr float kVistaDesvio = 0.12f;
+constexpr float kVistaDesvio = 0.2f;
 constexpr float kVistaAlvo = 0.92f;
 constexpr float kVistaCampo = 31.f;
 
@@ -94,16 +94,16 @@ engine::GameObject& buildAccessoryPanel(const Loja::Contexto& loja) {
 
     // The panels of the previewed item, bottom right.
     auto panel = [&](const char* name) -> engine::Transform& {
-        engine::UiImage& box = ui::image(it, name, at({1.f, 0.f}, {-380, 140}, {680, 230}), ui::palette::panel);
+        engine::UiImage& box = ui::image(it, name, at({1.f, 0.f}, {-360, 140}, {640, 230}), ui::palette::panel);
         ui::roundFace(box, 30.f);
         return box.transform();
     };
     engine::Transform& buy = panel("BuyPanel");
     shop.BuyPanel = &buy.gameObject();
     shop.priceTxt = &ui::label(buy, "Preco", at({0.f, 0.5f}, {130, 0}, {240, 90}), "", 56.f);
-    shop.BuyBtn = &ui::button(buy, "Comprar", at({1.f, 0.5f}, {-330, 0}, {230, ui::kTouchTarget}), "Comprar",
+    shop.BuyBtn = &ui::button(buy, "Comprar", at({1.f, 0.5f}, {-315, 0}, {230, ui::kTouchTarget}), "Comprar",
                               ui::palette::green, [&shop] { shop.Pay(); });
-    engine::Button& ad = ui::button(buy, "ComprarAnuncio", at({1.f, 0.5f}, {-110, 0}, {190, ui::kTouchTarget}), "Grátis",
+    engine::Button& ad = ui::button(buy, "ComprarAnuncio", at({1.f, 0.5f}, {-100, 0}, {180, ui::kTouchTarget}), "Grátis",
                                     ui::palette::amber, [] {});
     auto& reward = ad.gameObject().addComponent<game::CanPreviewAd>();
     reward.button = &ad;
@@ -121,7 +121,7 @@ engine::GameObject& buildAccessoryPanel(const Loja::Contexto& loja) {
     shop.RemoveBtn = &ui::button(using_, "Tirar", at({1.f, 0.5f}, {-170, 0}, {280, ui::kTouchTarget}), "Tirar",
                                  ui::palette::road, [&shop] { shop.Remove(); }).gameObject();
 
-    engine::UiImage& variant = ui::image(it, "VarPanel", at({1.f, 0.f}, {-380, 390}, {680, 170}), ui::palette::panel);
+    engine::UiImage& variant = ui::image(it, "VarPanel", at({1.f, 0.f}, {-360, 390}, {640, 170}), ui::palette::panel);
     ui::roundFace(variant, 30.f);
     shop.VarPanel = &variant.gameObject();
     ui::label(variant.transform(), "Cor", at({0.f, 0.5f}, {110, 0}, {200, 80}), "Cor", 44.f);

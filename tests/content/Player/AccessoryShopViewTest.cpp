@@ -100,35 +100,49 @@ struct ShopView {
         const Vec2 lo = glm::min(a, b), hi = glm::max(a, b);
         return {{lo.x, height - hi.y}, {hi.x, height - lo.y}};
     }
-    // What every shown mesh under `root` covers in the view of `eye`: each mesh's box,
-    // cut at the near plane, projected.
-    static ScreenBox seen(const engine::Camera& eye, engine::GameObject& root) {
+    // What a mesh covers in the view of `eye`: its box, cut at the near plane, projected.
+    static ScreenBox seenMesh(const engine::Camera& eye, const engine::MeshRenderer& mesh) {
         ScreenBox box;
         const Vec3 from = eye.transform().position(), ahead = eye.transform().forward();
         const float near = eye.nearClipPlane();
         auto depth = [&](Vec3 p) { return glm::dot(p - from, ahead); };
+        const engine::Bounds b = mesh.worldBounds();
+        auto corner = [&](int i) {
+            return b.center + b.extents * Vec3{i & 1 ? 1.f : -1.f, i & 2 ? 1.f : -1.f, i & 4 ? 1.f : -1.f};
+        };
+        for (int i = 0; i < 8; ++i)
+            for (int axis = 1; axis < 8; axis <<= 1) {
+                if (i & axis) continue;  // each edge once, from its lower end
+                const Vec3 a = corner(i), c = corner(i | axis);
+                const float da = depth(a), dc = depth(c);
+                if (da >= near) box.add(eye.worldToScreenPoint(a));
+                if (dc >= near) box.add(eye.worldToScreenPoint(c));
+                if ((da < near) != (dc < near))
+                    box.add(eye.worldToScreenPoint(a + (c - a) * ((near - da) / (dc - da))));
+            }
+        return box;
+    }
+    // What every shown mesh under `root` covers, together.
+    static ScreenBox seen(const engine::Camera& eye, engine::GameObject& root) {
+        ScreenBox all;
+        for (const auto& [name, part] : partsSeen(eye, root))
+            if (!part.empty()) {
+                all.add(Vec3(part.lo, 1.f));
+                all.add(Vec3(part.hi, 1.f));
+            }
+        return all;
+    }
+    // Each shown mesh under `root` on its own, by name.
+    static std::vector<std::pair<std::string, ScreenBox>> partsSeen(const engine::Camera& eye, engine::GameObject& root) {
+        std::vector<std::pair<std::string, ScreenBox>> parts;
         std::function<void(engine::GameObject&)> visit = [&](engine::GameObject& o) {
             if (!o.activeInHierarchy()) return;
-            if (auto* mesh = o.getComponent<engine::MeshRenderer>(); mesh && mesh->enabled()) {
-                const engine::Bounds b = mesh->worldBounds();
-                auto corner = [&](int i) {
-                    return b.center + b.extents * Vec3{i & 1 ? 1.f : -1.f, i & 2 ? 1.f : -1.f, i & 4 ? 1.f : -1.f};
-                };
-                for (int i = 0; i < 8; ++i)
-                    for (int axis = 1; axis < 8; axis <<= 1) {
-                        if (i & axis) continue;  // each edge once, from its lower end
-                        const Vec3 a = corner(i), c = corner(i | axis);
-                        const float da = depth(a), dc = depth(c);
-                        if (da >= near) box.add(eye.worldToScreenPoint(a));
-                        if (dc >= near) box.add(eye.worldToScreenPoint(c));
-                        if ((da < near) != (dc < near))
-                            box.add(eye.worldToScreenPoint(a + (c - a) * ((near - da) / (dc - da))));
-                    }
-            }
+            if (auto* mesh = o.getComponent<engine::MeshRenderer>(); mesh && mesh->enabled())
+                parts.emplace_back(o.name(), seenMesh(eye, *mesh));
             for (engine::Transform* child : o.transform().children()) visit(child->gameObject());
         };
         visit(root);
-        return box;
+        return parts;
     }
     static bool inside(const engine::Camera& eye, engine::GameObject& root) {
         bool in = false;
@@ -174,7 +188,11 @@ TEST(AccessoryShopView, FramesTheDriverWholeAgainstTheYardWithTheTruckOutOfTheWa
         // screen even on the widest.
         EXPECT_GE(truck.lo.x, driver.hi.x);
         EXPECT_LE(truck.share(screen), 1.f / 3.f);
-        // Clear of the shop's buttons: the slots, a slot's items, an item's panels.
+        // No part of him under the shop's buttons: the slots, a slot's items, an item's
+        // panels.
+        const std::vector<std::pair<std::string, ScreenBox>> parts =
+            ShopView::partsSeen(camera, shop.object("LugarMotorista"));
+        ASSERT_GT(parts.size(), 5u);
         for (const char* next : {"Slot0", "Item0", "VoltarSlots"}) {
             std::vector<const engine::GameObject*> widgets;
             for (const char* name : {"CanvasSlots", "CanvasAccessories"})
@@ -183,7 +201,8 @@ TEST(AccessoryShopView, FramesTheDriverWholeAgainstTheYardWithTheTruckOutOfTheWa
             EXPECT_GE(widgets.size(), 3u) << "before " << next;
             for (const engine::GameObject* w : widgets) {
                 const auto [lo, hi] = shop.widget(*w);
-                EXPECT_FALSE(driver.overlaps(lo, hi)) << w->name() << " before " << next;
+                for (const auto& [part, box] : parts)
+                    EXPECT_FALSE(box.overlaps(lo, hi)) << part << " under " << w->name() << " before " << next;
             }
             shop.tap(next);
         }

@@ -52,6 +52,7 @@ constexpr Color kButton{0.10f, 0.13f, 0.18f, 0.74f};
 constexpr Color kRed{0.80f, 0.18f, 0.16f, 0.92f};
 constexpr Color kBacking{0.04f, 0.06f, 0.09f, 0.6f};  // behind texts over the world
 constexpr Color kPedal{0.30f, 0.32f, 0.36f, 0.9f};
+constexpr int kMoneyOrder = 30;  // the freight board draws at 20, the full map at 40
 
 std::shared_ptr<const engine::AudioClip> clip(std::string_view name) { return sounds().get(name); }
 
@@ -342,7 +343,9 @@ void buildOnFootPanel(game::CanvasConfig& hud, engine::GameObject& root) {
 }
 
 void buildMoneyDisplay(engine::World& world) {
-    engine::Transform& canvas = ui::canvas(world, "CanvasDinheiro", 1).transform();
+    // Over the freight board, which reopens with the pay of a delivery, and under the
+    // full map and the fades.
+    engine::Transform& canvas = ui::canvas(world, "CanvasDinheiro", kMoneyOrder).transform();
     engine::Label& money = ui::label(canvas, "Dinheiro", at({0.f, 1.f}, {330, -150}, {600, 60}), "", 40.f,
                                      engine::TextAnchor::MiddleLeft);
     auto& info = money.gameObject().addComponent<game::ShowInfo>();

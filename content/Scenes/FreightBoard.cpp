@@ -91,11 +91,12 @@ game::CentralCargas& buildFreightBoard(engine::World& world, const FreightCatalo
     GameObject& canvas = ui::canvas(world, "CanvasMissoes", 20);
     engine::Transform& c = canvas.transform();
     ui::image(c, "Fundo", ui::fill(), {0.03f, 0.05f, 0.08f, 0.93f});
-    ui::image(c, "IconeTransportadora", at({0.5f, 1.f}, {-420, -95}, {150, 75}), palette::text).sprite = depotPicture();
-    ui::label(c, "Titulo", at({0.5f, 1.f}, {60, -95}, {800, 100}), "Central de Cargas", 72.f).color = palette::amber;
-    engine::UiImage& icon = ui::image(c, "TipoCaminhao", at({0.f, 1.f}, {330, -100}, {240, 120}), palette::text);
+    // The top left stays clear: the money shows there over the board.
+    ui::image(c, "IconeTransportadora", at({0.5f, 1.f}, {-420, -80}, {150, 75}), palette::text).sprite = depotPicture();
+    ui::label(c, "Titulo", at({0.5f, 1.f}, {80, -95}, {800, 100}), "Central de Cargas", 72.f).color = palette::amber;
+    engine::UiImage& icon = ui::image(c, "TipoCaminhao", at({1.f, 1.f}, {-250, -100}, {240, 120}), palette::text);
     board.iconeImage = &icon;
-    ui::label(c, "Escolha", at({0.5f, 1.f}, {0, -175}, {1200, 50}), "Escolha uma carga para levar", 36.f);
+    ui::label(c, "Escolha", at({0.5f, 1.f}, {20, -172}, {680, 44}), "Escolha uma carga para levar", 36.f);
     buildRows(board, c, longestJobList(fretes));
     ui::button(c, "Voltar", at({0.5f, 0.f}, {0, 90}, {420, 110}), "Voltar", palette::green, [&board] { board.Voltar(); });
     canvas.setActive(false);

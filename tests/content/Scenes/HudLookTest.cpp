@@ -7,12 +7,15 @@
 #include <functional>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiImage.h"
+#include "game/Fretes/CentralCargas.h"
+#include "game/Fretes/Transportadora.h"
 #include "tests/content/Scenes/DrivingGame.h"
 
 namespace {
@@ -40,6 +43,37 @@ Color over(const Color& top, const Color& under) {
 void eachObject(GameObject& root, const std::function<void(GameObject&)>& visit) {
     visit(root);
     for (engine::Transform* child : root.transform().children()) eachObject(child->gameObject(), visit);
+}
+
+// A phone, a wide phone, the reference screen's half and a tablet.
+const Vec2 kScreens[] = {{2400, 1080}, {1920, 1080}, {1280, 720}, {2048, 1536}};
+
+// A widget's rectangle on the screen, in pixels.
+struct Box {
+    Vec2 lo, hi;
+    bool overlaps(const Box& o) const { return lo.x < o.hi.x && o.lo.x < hi.x && lo.y < o.hi.y && o.lo.y < hi.y; }
+    bool within(Vec2 screen) const { return lo.x >= 0.f && lo.y >= 0.f && hi.x <= screen.x && hi.y <= screen.y; }
+};
+
+Box boxOf(const DrivingGame& game, const GameObject& widget) {
+    const Vec2 a = game.pointOf(widget, {0, 0}), b = game.pointOf(widget, {1, 1});
+    return {glm::min(a, b), glm::max(a, b)};
+}
+
+// Whether the widget draws anything: a shown picture or a shown text.
+bool draws(const GameObject& object) {
+    auto* graphic = object.getComponent<engine::UiImage>();
+    auto* label = object.getComponent<engine::Label>();
+    return (graphic && graphic->isActiveAndEnabled() && graphic->color.a > 0.f) ||
+           (label && label->isActiveAndEnabled() && !label->text.empty());
+}
+
+// The outermost canvas a widget is drawn with.
+const engine::Canvas* canvasOf(const GameObject& object) {
+    const engine::Canvas* found = nullptr;
+    for (const engine::Transform* t = &object.transform(); t; t = t->parent())
+        if (auto* canvas = t->gameObject().getComponent<engine::Canvas>()) found = canvas;
+    return found;
 }
 
 TEST(HudLookContrast, TheRuleMeasuresAsTheStandardDoes) {
@@ -137,6 +171,47 @@ TEST(HudLook, NothingIsDrawnOverTheRoadAhead) {
         const bool overlaps = lo.x < roadHi.x && hi.x > roadLo.x && lo.y < roadHi.y && hi.y > roadLo.y;
         EXPECT_FALSE(overlaps) << object.name() << " on " << screen.x << " x " << screen.y;
     });
+    }
+}
+
+// The freight board opens over the driving HUD, and again with the pay of a delivery:
+// the money and its notices draw over it, readable, where no part of the board lies.
+TEST(HudLookContrast, TheMoneyReadsOverTheOpenFreightBoard) {
+    DrivingGame game;
+    game.frames(30);
+    auto* board = game.world.findObjectOfType<game::CentralCargas>();
+    ASSERT_NE(board, nullptr);
+    ASSERT_FALSE(board->transportadoras.empty());
+    board->OpenInterface(*board->transportadoras.front());
+    game.frames(2);
+    ASSERT_TRUE(game.shown("CanvasMissoes"));
+    GameObject& money = game.object("CanvasDinheiro/Dinheiro");
+    const auto& label = *money.getComponent<engine::Label>();
+    ASSERT_GE(label.outline.a, 0.999f);
+    const int order = canvasOf(money)->sortOrder;
+    for (const Vec2 screen : kScreens) {
+        SCOPED_TRACE(testing::Message() << screen.x << " x " << screen.y);
+        game.input.setScreenSize(screen);
+        game.frame();
+        const Box at = boxOf(game, money);
+        EXPECT_TRUE(at.within(screen));
+        // Whatever a later canvas draws over the text dims the letters and their rim alike.
+        Color letters = label.color, rim = label.outline;
+        for (engine::Canvas* canvas : game.world.findObjectsOfType<engine::Canvas>())
+            if (canvasOf(canvas->gameObject()) == canvas && canvas->sortOrder > order)
+                eachObject(canvas->gameObject(), [&](GameObject& object) {
+                    auto* picture = object.getComponent<engine::UiImage>();
+                    if (!picture || !draws(object) || !boxOf(game, object).overlaps(at)) return;
+                    letters = over(picture->color, letters);
+                    rim = over(picture->color, rim);
+                });
+        EXPECT_GE(contrast(letters, rim), 4.5f);
+        // Clear of the board's own pictures, texts and rows.
+        for (engine::Transform* child : game.object("CanvasMissoes").transform().children()) {
+            GameObject& part = child->gameObject();
+            if (part.name() == "Fundo" || !draws(part)) continue;
+            EXPECT_FALSE(boxOf(game, part).overlaps(at)) << part.name();
+        }
     }
 }
 

@@ -22,6 +22,9 @@ namespace {
 using engine::Color;
 using engine::Vec3;
 
+constexpr float kFolgaLado = 0.3f;    // m the crash volume reaches past each side
+constexpr float kFolgaFrente = 1.0f;  // m, past the nose and the tail
+
 enum Run : std::size_t { kPintura, kVidro, kPreto, kFarol, kLanterna, kRuns };
 
 enum class Forma { Hatch, Sedan, Picape, Furgao, Onibus };
@@ -135,6 +138,14 @@ engine::GameObject& montar(engine::World& world, const Modelo& m, const std::sha
     const float base = m.roda * 0.5f;
     box.setSize({m.largura, m.altura - base, m.comprimento});
     box.setCenter({0.f, base + (m.altura - base) / 2.f, 0.f});
+    // The crash volume: a little wider than the car and a metre longer at each end, more
+    // than a head-on meeting at 180 km/h closes in one 20 ms step. Only the truck's layer meets it.
+    engine::GameObject& alcance = world.createObject("Alcance", &root.transform());
+    alcance.setLayer(layer::kSoCaminhao);
+    auto& volume = alcance.addComponent<engine::BoxCollider>();
+    volume.setSize(box.size() + Vec3(2.f * kFolgaLado, 0.f, 2.f * kFolgaFrente));
+    volume.setCenter(box.center());
+    volume.setTrigger(true);
     auto& motor = root.addComponent<engine::AudioSource>();
     motor.setClip(sounds().get(sound::CarEngine));
     motor.setLoop(true);

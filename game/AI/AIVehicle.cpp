@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/math/Rotation.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
@@ -86,9 +87,19 @@ void AIVehicle::CheckDistance() {
     if (far > static_cast<float>(distanceToDestroy) || lost) world().destroy(gameObject());
 }
 
-void AIVehicle::onCollisionEnter(const engine::Collision&) {
+void AIVehicle::onCollisionEnter(const engine::Collision&) { knockOut(std::nullopt); }
+
+void AIVehicle::onTriggerEnter(engine::Collider& other) {
+    const engine::Rigidbody* body = other.attachedRigidbody();
+    if (body && !body->isKinematic()) knockOut(transform().forward() * (velocity / 3.6f));
+}
+
+void AIVehicle::knockOut(const std::optional<engine::Vec3>& carried) {
     if (failed) return;
-    if (auto* body = getComponent<engine::Rigidbody>()) body->setIsKinematic(false);
+    if (auto* body = getComponent<engine::Rigidbody>()) {
+        body->setIsKinematic(false);
+        if (carried) body->setVelocity(*carried);
+    }
     if (auto* engineSound = getComponent<engine::AudioSource>()) engineSound->stop();
     failed = true;
     startRoutine(Broken());

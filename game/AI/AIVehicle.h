@@ -6,12 +6,18 @@
 // physics for 7 s. Every 5 s it may honk while stopped, and it goes away beyond
 // `distanceToDestroy` from the player, or when it has been blocked for long out of sight.
 // Held up by another car for long, it stops seeing cars a moment and squeezes past.
+// A body physics moves (the truck, its trailer) coming within reach of its crash volume
+// knocks it out before they touch, so they meet a car of the car's mass: kinematic, it
+// would shove them as an immovable wall does.
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Types.h"
 #include "engine/physics/CollisionListener.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/TriggerListener.h"
 
 namespace engine {
 class AudioSource;
@@ -20,7 +26,7 @@ class PhysicsWorld;
 
 namespace game {
 
-class AIVehicle : public engine::Component, public engine::CollisionListener {
+class AIVehicle : public engine::Component, public engine::CollisionListener, public engine::TriggerListener {
 public:
     // Seconds a car may stand blocked by anything but a red light before it leaves
     // where the camera does not see it.
@@ -55,8 +61,12 @@ public:
     void CheckDistance();
     engine::Routine Broken();
     void onCollisionEnter(const engine::Collision& collision) override;
+    void onTriggerEnter(engine::Collider& other) override;
 
 private:
+    // Hands the body to physics for 7 s, moving at `carried` m/s.
+    void knockOut(const std::optional<engine::Vec3>& carried);
+
     engine::PhysicsWorld* physics_ = nullptr;
     float esperaCarro_ = 0.f;  // s stopped by a car
     float desvio_ = 0.f;       // s left not seeing cars

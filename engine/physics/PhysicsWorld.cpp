@@ -19,7 +19,7 @@
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/Queries.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/TriggerBroadphase.h"
+#include "engine/physics/StaticBroadphase.h"
 #include "engine/physics/TriggerDispatcher.h"
 #include "engine/physics/WheelCollider.h"
 
@@ -64,7 +64,7 @@ PhysicsWorld::PhysicsWorld(World& world)
       configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<TriggerDispatcher>(configuration_.get())),
       filter_(std::make_unique<CollisionFilter>()),
-      broadphase_(std::make_unique<TriggerBroadphase>(*filter_)),
+      broadphase_(std::make_unique<StaticBroadphase>(*filter_)),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       dynamics_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
                                                           solver_.get(), configuration_.get())),

@@ -7,8 +7,8 @@
 // - Static colliders, trigger volumes and character controllers are Bullet objects of
 //   their own. A trigger on a body rides with it and never pushes anything. A trigger
 //   made of boxes learns what is inside it from an exact overlap test of the boxes, with
-//   no contact points (TriggerDispatcher); static triggers keep out of the scenery's
-//   tree, in trees only the layers they meet look in (TriggerBroadphase).
+//   no contact points (TriggerDispatcher); static colliders sit in trees of their own,
+//   by layer, that only what can pair with them looks in (StaticBroadphase).
 // - Changing a component (enabling it, a size, the trigger flag, mass, kinematic, centre
 //   of mass) only marks it stale; the next step or cast rebuilds what is stale.
 // - A fixed step: rebuild what is stale; take from the Transforms the poses of kinematic
@@ -46,8 +46,8 @@ class CollisionFilter;
 class ConfigurableJoint;
 class ContactTracker;
 class Rigidbody;
+class StaticBroadphase;
 class Transform;
-class TriggerBroadphase;
 class TriggerDispatcher;
 class WheelCollider;
 
@@ -148,7 +148,7 @@ private:
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<TriggerDispatcher> dispatcher_;
     std::unique_ptr<CollisionFilter> filter_;  // outlives the broadphase and the world that call it
-    std::unique_ptr<TriggerBroadphase> broadphase_;
+    std::unique_ptr<StaticBroadphase> broadphase_;
     std::unique_ptr<btConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
     std::unique_ptr<ContactTracker> contacts_;

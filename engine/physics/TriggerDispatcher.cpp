@@ -80,9 +80,18 @@ void TriggerDispatcher::nearCallback(btBroadphasePair& pair, btCollisionDispatch
     const auto& a = *static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     const auto& b = *static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
     auto& self = static_cast<TriggerDispatcher&>(dispatcher);
-    if ((CollisionFilter::isTrigger(a) || CollisionFilter::isTrigger(b)) && a.checkCollideWith(&b) &&
-        b.checkCollideWith(&a) && self.overlapBoxes(a, b)) {
-        // A pair whose shapes changed under it may still hold Bullet's contacts.
+    if (!CollisionFilter::isTrigger(a) && !CollisionFilter::isTrigger(b)) {
+        defaultNearCallback(pair, dispatcher, info);
+        return;
+    }
+    // Bullet keeps a contact it has made for as long as the point stays on the far side of
+    // its normal, even with the shapes metres apart (a sphere leaving a box straight out the
+    // way the point faces), until the broadphase gets round to dropping the pair; a trigger
+    // asks whether the bounds still meet first.
+    const bool apart = !TestAabbAgainstAabb2(pair.m_pProxy0->m_aabbMin, pair.m_pProxy0->m_aabbMax,
+                                             pair.m_pProxy1->m_aabbMin, pair.m_pProxy1->m_aabbMax);
+    if (apart || (a.checkCollideWith(&b) && b.checkCollideWith(&a) && self.overlapBoxes(a, b))) {
+        // What Bullet made for the pair before has no say any more.
         if (pair.m_algorithm) {
             pair.m_algorithm->~btCollisionAlgorithm();
             dispatcher.freeCollisionAlgorithm(pair.m_algorithm);

@@ -3,9 +3,9 @@
 // (a box, or a body made of boxes) is answered by an exact overlap test of the boxes,
 // with no contact points, manifold or collision algorithm: a trigger only needs to know
 // which parts are inside it. Other trigger pairs (a mesh, a sphere, a capsule) and every
-// solid pair keep Bullet's contacts. The test runs on the poses of the step whether the
-// objects are awake or asleep, so a sleeping body still leaves or enters a volume that
-// moves. Internal to physics.
+// solid pair keep Bullet's contacts, but no trigger pair overlaps once its bounds part.
+// The test runs on the poses of the step whether the objects are awake or asleep, so a
+// sleeping body still leaves or enters a volume that moves. Internal to physics.
 #include <vector>
 
 #include <btBulletDynamicsCommon.h>

@@ -11,6 +11,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/physics/TriggerListener.h"
 #include "tests/engine/physics/PhysicsScene.h"
 
@@ -195,6 +196,43 @@ TEST(TriggerOverlap, AGateOnALayerHearsOnlyTheLayersItMeetsAndThoseLetInLater) {
     car.transform().setPosition({5.f, 1.f, 0.f});
     run(world, 0.1f);
     EXPECT_EQ(heard.journal, (Journal{"enter Truck", "enter Car", "exit Truck", "exit Car"}));
+}
+
+TEST(TriggerOverlap, ABallIsHeardInTheStepsItsBoundsMeetAndLeaveTheGate) {
+    constexpr float kRadius = 0.3f;  // m
+    engine::World world;
+    Watcher& heard = gate(world, 0.f).addComponent<Watcher>();
+    engine::GameObject* ball = nullptr;
+    world.construct([&] {
+        ball = &world.createObject("Ball");
+        ball->transform().setPosition({-5.f, 1.f, 0.f});
+        ball->addComponent<engine::Rigidbody>().setIsKinematic(true);
+        ball->addComponent<engine::SphereCollider>().setRadius(kRadius);
+    });
+    heard.watched = &ball->transform();
+    driveAlongX(world, *ball, 5.f);
+    ASSERT_EQ(heard.journal, (Journal{"enter Ball", "exit Ball"}));
+    EXPECT_LT(heard.at[0].before, -1.f - kRadius);
+    EXPECT_GE(heard.at[0].now, -1.f - kRadius);
+    EXPECT_LE(heard.at[1].before, 1.f + kRadius);
+    EXPECT_GT(heard.at[1].now, 1.f + kRadius);
+}
+
+TEST(TriggerOverlap, ATriggerOnAMovingBodyHearsTheStaticSolidsItPassesAndAKinematicSolidNone) {
+    for (bool isTrigger : {true, false}) {
+        SCOPED_TRACE(isTrigger ? "trigger" : "solid");
+        engine::World world;
+        staticBox(world, "Wall", {0.f, 1.f, 0.f}, Vec3(2.f));
+        engine::GameObject& m = mover(world, {-5.f, 1.f, 0.f}, {{"Cube", 0.f}});
+        m.transform().find("Cube")->gameObject().getComponent<engine::BoxCollider>()->setTrigger(isTrigger);
+        Watcher& heard = m.addComponent<Watcher>();
+        heard.watched = &m.transform();
+        driveAlongX(world, m, 5.f);
+        EXPECT_EQ(heard.journal, isTrigger ? (Journal{"enter Wall", "exit Wall"}) : Journal{});
+        if (!isTrigger) continue;
+        EXPECT_LT(heard.at[0].before, -1.4f);
+        EXPECT_GE(heard.at[0].now, -1.4f);
+    }
 }
 
 }  // namespace

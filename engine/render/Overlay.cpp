@@ -1,5 +1,6 @@
 #include "engine/render/Overlay.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include <imgui.h>
@@ -7,6 +8,7 @@
 #include <imgui_impl_sdl.h>
 
 #include "engine/core/Log.h"
+#include "engine/render/FontOutline.h"
 #include "engine/render/ThreadTime.h"
 
 namespace engine {
@@ -26,9 +28,11 @@ const ImWchar kGlyphs[] = {
     0,
 };
 
+int oversampling(float pixels) { return pixels < 64.f ? 2 : 1; }  // large glyphs are smooth enough alone
+
 ImFont* loadFont(const char* path, float pixels) {
     ImFontConfig config;
-    config.OversampleH = pixels < 64.f ? 2 : 1;  // large glyphs are smooth enough alone
+    config.OversampleH = oversampling(pixels);
     return ImGui::GetIO().Fonts->AddFontFromFileTTF(path, pixels, &config, kGlyphs);
 }
 
@@ -52,9 +56,17 @@ Overlay::Overlay(SDL_Window* window, void* glContext) {
             fonts_[style][size] = font;
         }
     }
+    const bool regular = std::filesystem::exists(kRegularFont);
+    for (std::size_t size = 0; size < std::size(kFontPixels); ++size) {
+        ImFont* rim = regular ? loadFont(kRegularFont, kFontPixels[size]) : nullptr;
+        rims_[size] = rim ? rim : io.Fonts->AddFontDefault();
+        io.Fonts->TexGlyphPadding = std::max(io.Fonts->TexGlyphPadding,
+                                             paddingForRim(kRimPixels[size], oversampling(kFontPixels[size])));
+    }
     io.FontDefault = fonts_[0][1];
     // Built now rather than on the first frame, so text can be measured before one.
     io.Fonts->Build();
+    for (std::size_t size = 0; size < std::size(kFontPixels); ++size) growIntoRim(*io.Fonts, *rims_[size], kRimPixels[size]);
     sdlBackend_ = ImGui_ImplSDL2_InitForOpenGL(window, glContext);
     glBackend_ = sdlBackend_ && ImGui_ImplOpenGL3_Init("#version 330 core");
     if (!glBackend_) error_ = "Dear ImGui could not start its SDL and OpenGL backends";
@@ -66,12 +78,17 @@ Overlay::~Overlay() {
     ImGui::DestroyContext(context_);
 }
 
-ImFont* Overlay::font(FontStyle style, float pixelSize) const {
-    const auto& sizes = fonts_[style == FontStyle::Bold ? 1 : 0];
+std::size_t Overlay::sizeFor(float pixelSize) {
     for (std::size_t i = 0; i < std::size(kFontPixels); ++i)
-        if (kFontPixels[i] >= pixelSize) return sizes[i];
-    return sizes[std::size(kFontPixels) - 1];
+        if (kFontPixels[i] >= pixelSize) return i;
+    return std::size(kFontPixels) - 1;
 }
+
+ImFont* Overlay::font(FontStyle style, float pixelSize) const {
+    return fonts_[style == FontStyle::Bold ? 1 : 0][sizeFor(pixelSize)];
+}
+
+ImFont* Overlay::rimFont(float pixelSize) const { return rims_[sizeFor(pixelSize)]; }
 
 void Overlay::handle(const SDL_Event& event) {
     ImGui::SetCurrentContext(context_);

@@ -3,7 +3,8 @@
 // the letters Portuguese needs and the typographic marks “ ” – … €) and the SDL and
 // OpenGL backends. Each drawn frame: begin, run the renderer's drawers, draw.
 // Text scaled up from a small rasterisation blurs, so each style is rasterised at a few
-// sizes and a caller takes the one for the size it draws at.
+// sizes and a caller takes the one for the size it draws at. The regular style also has
+// a rim font at each size (see FontOutline.h) for outlined text.
 #include <functional>
 #include <iterator>
 #include <string>
@@ -29,6 +30,9 @@ struct OverlayFrame {
 class Overlay {
 public:
     static constexpr float kFontPixels[] = {24.f, 48.f, 96.f};
+    // The rim round outlined letters, in font pixels at each size: about a sixteenth of
+    // the letters' height, and 2 at the smallest so that small text keeps a rim.
+    static constexpr float kRimPixels[] = {2.f, 2.88f, 5.76f};
 
     Overlay(SDL_Window* window, void* glContext);
     ~Overlay();
@@ -39,12 +43,18 @@ public:
     // The smallest rasterisation at least `pixelSize` high (the largest beyond them);
     // drawing it at `pixelSize` only ever scales it down. The regular 48 is ImGui's default.
     ImFont* font(FontStyle style, float pixelSize) const;
+    // The rim to draw under regular text of `pixelSize`, in the outline's colour.
+    ImFont* rimFont(float pixelSize) const;
     void handle(const SDL_Event& event);
     OverlayFrame draw(const std::vector<std::pair<int, std::function<void()>>>& drawers);
 
 private:
+    // Which rasterisation draws text `pixelSize` high.
+    static std::size_t sizeFor(float pixelSize);
+
     ImGuiContext* context_ = nullptr;
     ImFont* fonts_[2][std::size(kFontPixels)] = {};
+    ImFont* rims_[std::size(kFontPixels)] = {};
     bool sdlBackend_ = false;
     bool glBackend_ = false;
     std::string error_;

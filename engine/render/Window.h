@@ -66,6 +66,7 @@ public:
 
     // The font to draw text `pixelSize` high with (see Overlay::font).
     ImFont* font(FontStyle style, float pixelSize) const { return overlay_->font(style, pixelSize); }
+    ImFont* rimFont(float pixelSize) const { return overlay_->rimFont(pixelSize); }
 
 private:
     friend class Renderer;

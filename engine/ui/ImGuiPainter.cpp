@@ -57,9 +57,13 @@ void ImGuiPainter::triangles(const std::vector<UiVertex>& vertices, const Textur
     list->PopTextureID();
 }
 
-void ImGuiPainter::text(Vec2 topLeft, std::string_view text, float pixelSize, Color color) {
-    ImGui::GetBackgroundDrawList()->AddText(fontFor(pixelSize), pixelSize, ImVec2(topLeft.x, flip(topLeft.y)),
-                                            packed(color), text.data(), text.data() + text.size());
+void ImGuiPainter::text(Vec2 topLeft, std::string_view text, float pixelSize, Color color, Color outline) {
+    ImDrawList* list = ImGui::GetBackgroundDrawList();
+    const ImVec2 at(topLeft.x, flip(topLeft.y));
+    if (outline.a > 0.f)
+        if (ImFont* rim = window_.rimFont(pixelSize))
+            list->AddText(rim, pixelSize, at, packed(outline), text.data(), text.data() + text.size());
+    list->AddText(fontFor(pixelSize), pixelSize, at, packed(color), text.data(), text.data() + text.size());
 }
 
 float ImGuiPainter::textWidth(std::string_view text, float pixelSize) {

@@ -17,7 +17,7 @@ public:
     ImGuiPainter(const Input& input, const Window& window) : input_(input), window_(window) {}
 
     void triangles(const std::vector<UiVertex>& vertices, const Texture* texture) override;
-    void text(Vec2 topLeft, std::string_view text, float pixelSize, Color color) override;
+    void text(Vec2 topLeft, std::string_view text, float pixelSize, Color color, Color outline) override;
     float textWidth(std::string_view text, float pixelSize) override;
     float lineHeight(float pixelSize) override { return pixelSize; }
     bool editText(const void* id, const Rect& screenRect, float pixelSize, std::string& text,

@@ -54,7 +54,7 @@ void InputField::paint(UiPainter& painter, const Placement& placement) {
     Color color = textColor;
     if (empty) color.a *= 0.5f;
     const float top = box.center().y + painter.lineHeight(pixelSize) * 0.5f;
-    painter.text({box.min.x + pixelSize * 0.25f, top}, empty ? placeholder : text_, pixelSize, color);
+    painter.text({box.min.x + pixelSize * 0.25f, top}, empty ? placeholder : text_, pixelSize, color, Color::clear());
 }
 
 }  // namespace engine

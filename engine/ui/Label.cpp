@@ -81,14 +81,9 @@ void Label::paint(UiPainter& painter, const Placement& placement) {
         if (column == 1) x = (lo.x + hi.x - line.width) * 0.5f;
         if (column == 2) x = hi.x - line.width;
         for (const Piece& piece : line.pieces) {
-            if (outline.a > 0.f) {
-                const float r = std::max(1.5f, pixelSize * 0.06f);
-                const Color rim{outline.r, outline.g, outline.b, outline.a * piece.color.a};
-                for (const Vec2 d : {Vec2(-1, 0), Vec2(1, 0), Vec2(0, -1), Vec2(0, 1), Vec2(-0.7f, -0.7f),
-                                     Vec2(0.7f, -0.7f), Vec2(-0.7f, 0.7f), Vec2(0.7f, 0.7f)})
-                    painter.text(Vec2(x, top) + d * r, piece.text, pixelSize, rim);
-            }
-            painter.text({x, top}, piece.text, pixelSize, piece.color);
+            // A fading run fades its rim with it.
+            const Color rim{outline.r, outline.g, outline.b, outline.a * piece.color.a};
+            painter.text({x, top}, piece.text, pixelSize, piece.color, rim);
             x += piece.width;
         }
         top -= lineHeight;

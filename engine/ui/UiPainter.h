@@ -26,8 +26,9 @@ public:
 
     // Triangles, three vertices each; plain colour without a texture.
     virtual void triangles(const std::vector<UiVertex>& vertices, const Texture* texture) = 0;
-    // One line of text whose top-left corner is `topLeft`.
-    virtual void text(Vec2 topLeft, std::string_view text, float pixelSize, Color color) = 0;
+    // One line of text whose top-left corner is `topLeft`, with a rim of `outline`'s
+    // colour round every letter (about a sixteenth of its height) unless that is clear.
+    virtual void text(Vec2 topLeft, std::string_view text, float pixelSize, Color color, Color outline) = 0;
     virtual float textWidth(std::string_view text, float pixelSize) = 0;
     virtual float lineHeight(float pixelSize) = 0;
 

@@ -146,22 +146,23 @@ TEST_F(PaintTest, ASlicedImageKeepsItsCornersAndAnAspectKeepingOneCropsItsPictur
     }
 }
 
-TEST_F(PaintTest, AnOutlinedLabelDrawsARimInItsOutlineColourUnderEachRun) {
-    auto& l = label("Motor");
+TEST_F(PaintTest, AnOutlinedLabelDrawsEachRunOnceWithItsRimColour) {
+    auto& l = label("Motor <color=red>ligado</color>");
     ui.paint(painter);
-    ASSERT_EQ(painter.texts.size(), 1u);
+    ASSERT_EQ(painter.texts.size(), 2u);
+    for (const auto& t : painter.texts) EXPECT_EQ(t.outline.a, 0.f);
     painter.texts.clear();
     l.outline = {0.f, 0.f, 0.1f, 1.f};
     ui.paint(painter);
-    ASSERT_EQ(painter.texts.size(), 9u);
-    const Vec2 at = painter.texts.back().topLeft;
-    EXPECT_EQ(painter.texts.back().color, l.color);  // the letters last, over their rim
-    for (std::size_t i = 0; i + 1 < painter.texts.size(); ++i) {
-        EXPECT_EQ(painter.texts[i].color, l.outline);
-        const float off = glm::length(painter.texts[i].topLeft - at);
-        EXPECT_GT(off, 1.f);
-        EXPECT_LT(off, 3.f);
-    }
+    ASSERT_EQ(painter.texts.size(), 2u);  // the rim comes with the letters, not as copies
+    EXPECT_EQ(painter.texts[0].color, l.color);
+    EXPECT_EQ(painter.texts[1].color, Color(1.f, 0.f, 0.f, 1.f));
+    for (const auto& t : painter.texts) EXPECT_EQ(t.outline, l.outline);
+    // A fading label fades its rim with its letters.
+    l.color.a = 0.5f;
+    painter.texts.clear();
+    ui.paint(painter);
+    EXPECT_FLOAT_EQ(painter.texts.at(0).outline.a, 0.5f);
 }
 
 TEST_F(PaintTest, AButtonTintsItsImageWhileHeldAndWhileDisabled) {

@@ -15,6 +15,7 @@ public:
         std::string text;
         float pixelSize;
         engine::Color color;
+        engine::Color outline;
     };
     std::vector<engine::UiVertex> vertices;
     std::vector<const engine::Texture*> textures;
@@ -24,8 +25,9 @@ public:
         vertices.insert(vertices.end(), v.begin(), v.end());
         textures.push_back(texture);
     }
-    void text(engine::Vec2 topLeft, std::string_view t, float pixelSize, engine::Color color) override {
-        texts.push_back({topLeft, std::string(t), pixelSize, color});
+    void text(engine::Vec2 topLeft, std::string_view t, float pixelSize, engine::Color color,
+              engine::Color outline) override {
+        texts.push_back({topLeft, std::string(t), pixelSize, color, outline});
     }
     float textWidth(std::string_view t, float pixelSize) override {
         return static_cast<float>(t.size()) * pixelSize * 0.5f;

@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <utility>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -99,6 +101,39 @@ TEST_F(UiWindowTest, ALabelDrawsItsTextAndItsColourTagsInColour) {
     EXPECT_GT(count(image, 70, 130, 570, 230, red), 100);
     EXPECT_EQ(count(image, 0, 0, kWidth, 120, [](Rgb c) { return !black(c); }), 0) << "nothing above the box";
     EXPECT_EQ(count(image, 0, 240, kWidth, kHeight, [](Rgb c) { return !black(c); }), 0) << "nothing below it";
+}
+
+// White letters on a white panel show only by their rim: a dark band a few pixels wide
+// round every stroke. The rim costs one more drawing of the letters, not eight.
+TEST_F(UiWindowTest, AnOutlinedLabelShowsADarkRimAndCostsOneMoreDrawingOfItsLetters) {
+    element("Fundo", {960.f, 540.f}, {1800.f, 400.f}).addComponent<engine::UiImage>().color = engine::Color::white();
+    auto& label = element("Texto", {960.f, 540.f}, {1500.f, 300.f}).addComponent<engine::Label>();
+    label.text = "Combustível";
+    label.fontSize = 150.f;  // 50 pixels high here
+    label.alignment = engine::TextAnchor::MiddleCenter;
+    const auto& renderer = world.module<engine::Renderer>();
+    frame();
+    const int plain = renderer.lastFrame().triangles;
+    const auto dark = [](Rgb c) { return c.r < 60 && c.g < 60 && c.b < 80; };
+    EXPECT_LT(count(frame(), 70, 130, 570, 230, dark), 20);
+
+    label.outline = {0.03f, 0.04f, 0.06f, 1.f};
+    const engine::Image image = frame();
+    constexpr int kLetters = 11;  // each a quad of two triangles
+    EXPECT_EQ(renderer.lastFrame().triangles - plain, 2 * kLetters);
+    EXPECT_GT(count(image, 70, 130, 570, 230, dark), 1500);
+    // Along the middle row, the dark runs between letter and panel: about 3 pixels (a
+    // sixteenth of 50), none missing, none swallowing the letters.
+    std::vector<int> runs;
+    int run = 0;
+    for (int x = 60; x < 580; ++x) {
+        if (dark(at(image, x, 180))) ++run;
+        else if (run > 0) runs.push_back(std::exchange(run, 0));
+    }
+    ASSERT_GT(runs.size(), 10u);
+    std::sort(runs.begin(), runs.end());
+    EXPECT_GE(runs[runs.size() / 2], 2);
+    EXPECT_LE(runs[runs.size() / 2], 5);
 }
 
 TEST_F(UiWindowTest, ImagesLandWhereTheLayoutPutsThemWithTheirPicturesUpright) {

@@ -19,9 +19,11 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
+#include "bench/render/DrivingBenchScene.h"
 #include "content/Art/Textures.h"
 #include "content/Scenes/GameContent.h"
 #include "content/Scenes/Scenes.h"
@@ -30,9 +32,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ThreadTime.h"
-#include "engine/render/Window.h"
 #include "engine/ui/UiSystem.h"
-#include "game/Manager/GameManager.h"
 #include "game/Trucks/CaminhaoMove.h"
 
 namespace {
@@ -47,31 +47,11 @@ std::filesystem::path freshFolder(const char* name) {
 }
 
 void BM_DrivingSceneDrawn(benchmark::State& state) {
-    engine::Log::setSink([](engine::LogLevel, std::string_view) {});
-    setenv("ALSOFT_DRIVERS", "none", 1);
-    setenv("BOLEIA_ADS", "never", 1);  // the scene a player drives in, no advert over it
-    const auto folder = freshFolder("boleia-bench-render");
-    std::string error;
-    const auto content = content::GameContent::load(error);
-    if (!content) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    engine::World world(1);
-    content::registerScenes(world, *content);
-    auto window = engine::Window::open(world, {1280, 720, "render bench", false}, &error);
-    if (!window) {
-        state.SkipWithError(("no window: " + error).c_str());
-        return;
-    }
-    world.module<engine::UiSystem>();
-    world.scenes().loadScene("Principal");
-    for (int i = 0; i < 10; ++i) world.frame(1.f / 60.f);
-    game::CaminhaoMove& truck = *game::GameManager::instance->currentCaminhaoMove;
-    truck.EngineOn = true;
-    truck.MarchaAtual = game::Marchas::Frente;
-    truck.ComandosMoveY = 1.f;
-    for (int i = 0; i < 240; ++i) world.frame(1.f / 60.f);  // moving, every texture uploaded
+    bench::DrivingBenchScene scene(1280, 720, "boleia-bench-render");
+    if (!scene.error().empty()) return state.SkipWithError(scene.error().c_str());
+    scene.run(240);  // moving, every texture uploaded
+    engine::World& world = scene.world();
+    game::CaminhaoMove& truck = scene.truck();
 
     const auto& renderer = world.module<engine::Renderer>();
     int worstDrawCalls = 0;
@@ -105,11 +85,13 @@ void BM_DrivingSceneDrawn(benchmark::State& state) {
     state.counters["ours_cpu_ms"] = (frameCpu - driverCpu) / frames;
     state.counters["ours_render_cpu_ms"] = (renderCpu - driverCpu) / frames;
     state.counters["km/h"] = truck.Velocity;
-    window.reset();
-    engine::Log::setSink(nullptr);
-    std::filesystem::remove_all(folder);
-    if (worstDrawCalls > kMaxDrawCalls)
-        state.SkipWithError(("a frame issued " + std::to_string(worstDrawCalls) + " draw calls").c_str());
+    if (worstDrawCalls > kMaxDrawCalls) {
+        // A skipped run shows no counters: the figures go with the error.
+        char figures[160];
+        std::snprintf(figures, sizeof figures, " (%.0f triangles, driver %.2f ms, ours %.2f ms a frame)",
+                      triangles / frames, driverCpu / frames, (frameCpu - driverCpu) / frames);
+        state.SkipWithError(("a frame issued " + std::to_string(worstDrawCalls) + " draw calls" + figures).c_str());
+    }
 }
 BENCHMARK(BM_DrivingSceneDrawn)->Iterations(240)->Unit(benchmark::kMillisecond);
 

@@ -9,18 +9,11 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
+#include <string>
 
-#include "content/Scenes/GameContent.h"
-#include "content/Scenes/Scenes.h"
-#include "engine/core/Log.h"
+#include "bench/render/DrivingBenchScene.h"
 #include "engine/core/World.h"
-#include "engine/platform/DataFolder.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Window.h"
-#include "engine/ui/UiSystem.h"
-#include "game/Manager/GameManager.h"
 #include "game/Trucks/CaminhaoMove.h"
 
 namespace {
@@ -31,29 +24,13 @@ double fullSizeMilliseconds = -1.0;  // of the 100 % run, which goes first
 
 void BM_DrivingSceneAtResolution(benchmark::State& state) {
     const int percent = static_cast<int>(state.range(0));
-    engine::Log::setSink([](engine::LogLevel, std::string_view) {});
-    setenv("ALSOFT_DRIVERS", "none", 1);
-    const auto folder = std::filesystem::temp_directory_path() / "boleia-bench-resolution";
-    std::filesystem::remove_all(folder);
-    engine::DataFolder::set(folder);
-    std::string error;
-    const auto content = content::GameContent::load(error);
-    if (!content) return state.SkipWithError(error.c_str());
-    engine::World world(1);
-    content::registerScenes(world, *content);
-    auto window = engine::Window::open(world, {kWidth, kHeight, "resolution bench", false}, &error);
-    if (!window) return state.SkipWithError(("no window: " + error).c_str());
-    world.module<engine::UiSystem>();
-    world.scenes().loadScene("Principal");
-    for (int i = 0; i < 10; ++i) world.frame(1.f / 60.f);
-    game::CaminhaoMove& truck = *game::GameManager::instance->currentCaminhaoMove;
-    truck.EngineOn = true;
-    truck.MarchaAtual = game::Marchas::Frente;
-    truck.ComandosMoveY = 1.f;
+    bench::DrivingBenchScene scene(kWidth, kHeight, "boleia-bench-resolution");
+    if (!scene.error().empty()) return state.SkipWithError(scene.error().c_str());
+    engine::World& world = scene.world();
     engine::Renderer& renderer = world.module<engine::Renderer>();
     renderer.quality().setResolution(kWidth * percent / 100, kHeight * percent / 100);
-    for (int i = 0; i < 120; ++i) world.frame(1.f / 60.f);  // moving, every texture uploaded
-    truck.ComandosMoveY = 0.f;  // the same view for every frame measured, near enough
+    scene.run(120);  // moving, every texture uploaded
+    scene.truck().ComandosMoveY = 0.f;  // the same view for every frame measured, near enough
 
     using Clock = std::chrono::steady_clock;
     double gpu = 0.0, wall = 0.0;
@@ -74,9 +51,6 @@ void BM_DrivingSceneAtResolution(benchmark::State& state) {
     state.counters["pixels_3d"] = static_cast<double>(kWidth * percent / 100) * (kHeight * percent / 100);
     if (percent == 100) fullSizeMilliseconds = cost;
     else if (fullSizeMilliseconds > 0.0) state.counters["fill_ratio"] = cost / fullSizeMilliseconds;
-    window.reset();
-    engine::Log::setSink(nullptr);
-    std::filesystem::remove_all(folder);
     if (percent != 100 && fullSizeMilliseconds > 0.0 && cost / fullSizeMilliseconds > kTargetRatio)
         state.SkipWithError(("at " + std::to_string(percent) + " % a frame costs " +
                              std::to_string(cost / fullSizeMilliseconds) + " of the full size's")

@@ -16,13 +16,23 @@ const std::shared_ptr<engine::Mesh>& unitBox() {
     return mesh;
 }
 
+// Round shapes thinner than this on screen draw with fewer facets: the coarser
+// outline stays within half a pixel of the fine one.
+constexpr float kCoarserBelowPixels = 12.f;
+
+std::shared_ptr<engine::Mesh> withCoarser(engine::Mesh fine, engine::Mesh coarse) {
+    auto mesh = std::make_shared<engine::Mesh>(std::move(fine));
+    mesh->setCoarser(std::make_shared<engine::Mesh>(std::move(coarse)), kCoarserBelowPixels);
+    return mesh;
+}
+
 const std::shared_ptr<engine::Mesh>& unitCylinder() {
-    static const auto mesh = std::make_shared<engine::Mesh>(engine::makeCylinder(0.5f, 1.f, 20));
+    static const auto mesh = withCoarser(engine::makeCylinder(0.5f, 1.f, 20), engine::makeCylinder(0.5f, 1.f, 8));
     return mesh;
 }
 
 const std::shared_ptr<engine::Mesh>& unitSphere() {
-    static const auto mesh = std::make_shared<engine::Mesh>(engine::makeSphere(0.5f, 16, 10));
+    static const auto mesh = withCoarser(engine::makeSphere(0.5f, 16, 10), engine::makeSphere(0.5f, 8, 5));
     return mesh;
 }
 

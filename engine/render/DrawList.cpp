@@ -6,6 +6,8 @@
 #include <numeric>
 #include <tuple>
 
+#include "engine/render/Mesh.h"
+
 namespace engine {
 namespace {
 
@@ -34,9 +36,12 @@ void DrawList::build(Kind kind) {
     batches_.clear();
     instances_.clear();
     const bool shadow = kind == Kind::Shadow;
-    auto key = [shadow](const DrawItem& d) {
+    auto run = [shadow](const DrawItem& d) {
+        return shadow && d.mesh->allRuns().count > 0 ? Batch::kAllRuns : d.subMesh;
+    };
+    auto key = [shadow, &run](const DrawItem& d) {
         const auto material = shadow ? std::uintptr_t{0} : reinterpret_cast<std::uintptr_t>(d.material);
-        return std::make_tuple(material, reinterpret_cast<std::uintptr_t>(d.mesh), d.subMesh,
+        return std::make_tuple(material, reinterpret_cast<std::uintptr_t>(d.mesh), run(d),
                                !shadow && d.receiveShadows);
     };
     std::vector<std::size_t> order(items_.size());
@@ -45,12 +50,17 @@ void DrawList::build(Kind kind) {
         std::stable_sort(order.begin(), order.end(),
                          [&](std::size_t a, std::size_t b) { return key(items_[a]) < key(items_[b]); });
     instances_.reserve(items_.size());
+    const DrawItem* last = nullptr;
     for (std::size_t i : order) {
         const DrawItem& d = items_[i];
-        if (batches_.empty() || key(items_[order[instances_.size() - 1]]) != key(d)) {
+        const bool newBatch = !last || key(*last) != key(d);
+        // A renderer's runs come one after another: drawn all at once, they need one instance.
+        if (!newBatch && run(d) == Batch::kAllRuns && d.model == last->model) continue;
+        last = &d;
+        if (newBatch) {
             Batch b;
             b.mesh = d.mesh;
-            b.subMesh = d.subMesh;
+            b.subMesh = run(d);
             b.material = shadow ? nullptr : d.material;
             b.receiveShadows = !shadow && d.receiveShadows;
             b.firstInstance = static_cast<std::uint32_t>(instances_.size());

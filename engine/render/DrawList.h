@@ -29,6 +29,8 @@ struct InstanceData {
 };
 
 struct Batch {
+    // The run it draws, or every run of the mesh at once (kAllRuns) in a shadow list.
+    static constexpr std::uint32_t kAllRuns = 0xffffffffu;
     const Mesh* mesh = nullptr;
     std::uint32_t subMesh = 0;
     const Material* material = nullptr;  // null in a shadow list
@@ -45,7 +47,8 @@ public:
 
     void clear();
     void add(const DrawItem& item);
-    // Shadow lists group by mesh run alone: depth does not care about materials.
+    // Shadow lists group by mesh alone: depth does not care about materials, so a mesh
+    // whose runs follow each other draws them all in one call, once where it stands.
     void build(Kind kind);
 
     const std::vector<Batch>& batches() const { return batches_; }

@@ -33,10 +33,29 @@ void Mesh::setSubMeshes(std::vector<SubMesh> subMeshes) {
     markModified();
 }
 
+void Mesh::setStandIn(std::shared_ptr<const Mesh> mesh, const Mat4& placement) {
+    standIn_ = std::move(mesh);
+    standInPlacement_ = placement;
+    standInVersion_ = version_;
+}
+
+void Mesh::setCoarser(std::shared_ptr<const Mesh> mesh, float pixels) {
+    coarser_ = std::move(mesh);
+    coarserBelow_ = pixels;
+}
+
 SubMesh Mesh::subMesh(std::size_t index) const {
     if (subMeshes_.empty())
         return index == 0 ? SubMesh{0, static_cast<std::uint32_t>(triangles_.size())} : SubMesh{};
     return index < subMeshes_.size() ? subMeshes_[index] : SubMesh{};
+}
+
+SubMesh Mesh::allRuns() const {
+    if (subMeshes_.empty()) return subMesh(0);
+    for (std::size_t i = 1; i < subMeshes_.size(); ++i)
+        if (subMeshes_[i].start != subMeshes_[i - 1].start + subMeshes_[i - 1].count) return {};
+    const SubMesh& last = subMeshes_.back();
+    return {subMeshes_.front().start, last.start + last.count - subMeshes_.front().start};
 }
 
 void Mesh::recalculateNormals() {

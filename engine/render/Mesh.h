@@ -3,6 +3,7 @@
 // so that the GPU copy and the colliders built from it know to refresh. Writes through
 // the mutable accessors must be followed by markModified().
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,9 @@ public:
     void setSubMeshes(std::vector<SubMesh> subMeshes);
     std::size_t subMeshCount() const { return subMeshes_.empty() ? 1 : subMeshes_.size(); }
     SubMesh subMesh(std::size_t index) const;
+    // Every run as one, where the runs follow each other without a gap; else a run of
+    // no triangles.
+    SubMesh allRuns() const;
 
     std::vector<Vec3>& mutableVertices() { return vertices_; }
     std::vector<Vec3>& mutableNormals() { return normals_; }
@@ -59,6 +63,23 @@ public:
     // A hint that the geometry changes often, so the GPU copy is kept in a stream buffer.
     void markDynamic() { dynamic_ = true; }
     bool dynamic() const { return dynamic_; }
+
+    // A mesh that draws the same picture with fewer triangles (the same surfaces, runs
+    // and uv), placed by `placement` in this mesh's frame: drawn in this one's place for
+    // as long as this one stays as it is now. A surface split finely so that it can be
+    // reshaped later (a dent) draws as the shared shape it still is, batched with it.
+    void setStandIn(std::shared_ptr<const Mesh> mesh, const Mat4& placement = Mat4(1.f));
+    // The stand-in while it holds: null once this mesh has changed.
+    const Mesh* standIn() const { return standIn_ && standInVersion_ == version_ ? standIn_.get() : nullptr; }
+    const Mat4& standInPlacement() const { return standInPlacement_; }
+
+    // A mesh with fewer triangles and the same runs, drawn instead where this one is
+    // thinner on screen than `pixels` (and in the shadow map than that many texels): a
+    // round shape's facets only show on a large one. Its girth is the middle one of its
+    // three sizes, the way a rod or a disc looks round across it.
+    void setCoarser(std::shared_ptr<const Mesh> mesh, float pixels);
+    const Mesh* coarser() const { return coarser_.get(); }
+    float coarserBelow() const { return coarserBelow_; }
 
     std::uint64_t version() const { return version_; }
     // The renderer's copy, refreshed when version() moves on.
@@ -78,6 +99,11 @@ private:
     Bounds bounds_;
     bool dynamic_ = false;
     std::uint64_t version_ = 0;
+    std::shared_ptr<const Mesh> standIn_;
+    Mat4 standInPlacement_{1.f};
+    std::uint64_t standInVersion_ = 0;
+    std::shared_ptr<const Mesh> coarser_;
+    float coarserBelow_ = 0.f;
     mutable GpuSlot gpu_;
 };
 

@@ -19,8 +19,11 @@ Bounds MeshRenderer::worldBounds() const {
 void MeshRenderer::collect(std::vector<DrawItem>& out) {
     if (!mesh_) return;
     const Mat4 model = world().drawnMatrix(transform());
-    const std::size_t runs = mesh_->subMeshCount();
-    for (std::size_t i = 0; i < runs; ++i) out.push_back(itemFor(*mesh_, static_cast<std::uint32_t>(i), model));
+    const Mesh* standIn = mesh_->standIn();
+    const Mesh& drawn = standIn ? *standIn : *mesh_;
+    const Mat4 placed = standIn ? model * mesh_->standInPlacement() : model;
+    const std::size_t runs = drawn.subMeshCount();
+    for (std::size_t i = 0; i < runs; ++i) out.push_back(itemFor(drawn, static_cast<std::uint32_t>(i), placed));
 }
 
 }  // namespace engine

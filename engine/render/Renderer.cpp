@@ -45,6 +45,19 @@ void inDriver(double& total, Call&& call) {
     total += threadCpuMilliseconds() - start;
 }
 
+// The item as drawn where one metre spans `perMetre` pixels (or shadow-map texels): its
+// mesh's coarser stand-in where its girth spans fewer than that mesh allows.
+DrawItem coarsened(const DrawItem& item, const Bounds& bounds, float perMetre) {
+    const Mesh* coarser = item.mesh->coarser();
+    if (!coarser) return item;
+    const Vec3 s = bounds.extents * 2.f;
+    const float girth = std::max(std::min(s.x, s.y), std::min(std::max(s.x, s.y), s.z));  // the middle size
+    if (girth * perMetre >= item.mesh->coarserBelow()) return item;
+    DrawItem out = item;
+    out.mesh = coarser;
+    return out;
+}
+
 // A square of one metre facing -Z, uv over it; scaled and turned to the camera per halo.
 Mesh makeHaloQuad() {
     Mesh quad("halo");
@@ -200,9 +213,11 @@ void Renderer::drawShadows(const std::vector<DrawItem>& items, const Camera* vie
 
     const Frustum box(sunClip);
     list_.clear();
-    for (const DrawItem& item : items)
-        if (item.castShadows && box.intersects(transformBounds(item.mesh->bounds(), item.model)))
-            list_.add(item);
+    for (const DrawItem& item : items) {
+        if (!item.castShadows) continue;
+        const Bounds bounds = transformBounds(item.mesh->bounds(), item.model);
+        if (box.intersects(bounds)) list_.add(coarsened(item, bounds, 1.f / texel));
+    }
     list_.build(DrawList::Kind::Shadow);
     inDriver(stats_.driverMilliseconds, [&] { window_->device().drawShadowMap(list_, sunClip); });
     // Clip space to shadow-map coordinates happens in the shader.
@@ -232,6 +247,11 @@ void Renderer::drawCamera(const Camera& camera, const std::vector<DrawItem>& ite
     const Frustum frustum(worldToClip);
     const Vec3 eye = camera.transform().position();
     const bool sky = camera.clearMode() == ClearMode::Sky;
+    // Pixels a metre spans on screen: at a metre away, or anywhere when orthographic.
+    const float pixelsPerMetre =
+        static_cast<float>(viewport.height) /
+        (camera.orthographic() ? 2.f * camera.orthographicSize()
+                               : 2.f * std::tan(glm::radians(camera.fieldOfView()) * 0.5f));
     // Beyond this the haze hides everything: a sky camera leaves it out.
     const float fogEnd = std::min(sky_.visibility, camera.farClipPlane());
     list_.clear();
@@ -246,10 +266,16 @@ void Renderer::drawCamera(const Camera& camera, const std::vector<DrawItem>& ite
         if (!camera.drawsLayer(item.layer)) continue;
         const Bounds bounds = transformBounds(item.mesh->bounds(), item.model);
         if (!frustum.intersects(bounds)) continue;
-        if (sky && glm::length(glm::max(glm::abs(bounds.center - eye) - bounds.extents, Vec3(0.f))) > fogEnd)
-            continue;
-        if (item.material->transparent()) panes.push_back({glm::length(bounds.center - eye), &item});
-        else list_.add(item);
+        const float nearest = glm::length(glm::max(glm::abs(bounds.center - eye) - bounds.extents, Vec3(0.f)));
+        if (sky && nearest > fogEnd) continue;
+        if (item.material->transparent()) {
+            panes.push_back({glm::length(bounds.center - eye), &item});
+        } else if (item.mesh->coarser()) {
+            const float perMetre = camera.orthographic() ? pixelsPerMetre : pixelsPerMetre / std::max(nearest, 1e-3f);
+            list_.add(coarsened(item, bounds, perMetre));
+        } else {
+            list_.add(item);
+        }
         if (item.material->emission() && item.material->glow() > 0.f) {
             // A square facing the camera, a little in front of the lamp so its housing
             // does not hide the halo's middle.

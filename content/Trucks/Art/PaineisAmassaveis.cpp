@@ -5,6 +5,8 @@
 #include <memory>
 #include <string_view>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -124,13 +126,14 @@ game::MeshesDeformation& amassavel(engine::GameObject& root) {
         engine::Transform& t = panel.transform();
         const Vec3 size = t.localScale();
         if (std::max({size.x, size.y, size.z}) < kSmallest) continue;
-        if (shape->name() == "Box") {
-            renderer->setMesh(panelBox(size));
-        } else if (shape->name() == "Cylinder") {
-            renderer->setMesh(panelCylinder(size.x * 0.5f, size.y));
-        } else {
-            continue;
-        }
+        std::shared_ptr<engine::Mesh> cells;
+        if (shape->name() == "Box") cells = panelBox(size);
+        else if (shape->name() == "Cylinder") cells = panelCylinder(size.x * 0.5f, size.y);
+        else continue;
+        // Until the first dent the panel draws as the shape it was, in one batch with
+        // every other of that shape.
+        cells->setStandIn(renderer->sharedMesh(), glm::scale(engine::Mat4(1.f), size));
+        renderer->setMesh(std::move(cells));
         t.setLocalScale(Vec3(1.f));
         deformation.meshFilters.emplace_back(renderer);
     }

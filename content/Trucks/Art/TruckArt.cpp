@@ -10,6 +10,7 @@
 #include "content/Trucks/Art/MirrorModels.h"
 #include "content/Trucks/Art/Pivots.h"
 #include "engine/core/World.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Label.h"
 #include "game/Trucks/VisorDigital.h"
 
@@ -26,15 +27,21 @@ using MaterialPtr = std::shared_ptr<engine::Material>;
 // The cab: x within ±1.2, floor at 1.1, roof at 3.3, from z 0 to its nose at 2.3.
 constexpr float kCabWidth = 2.4f, kCabFloor = 1.1f, kCabRoof = 3.3f, kCabNose = 2.3f;
 
+// What sits inside the cab casts no shadow: the shell and its glass around it already
+// shade all of the inside from the sun, so its shadow could never show.
+void semSombra(GameObject& object) {
+    for (engine::MeshRenderer* r : object.getComponentsInChildren<engine::MeshRenderer>(true)) r->setCastShadows(false);
+}
+
 // Seats, and the dashboard: three back-lit dials with their needles, the digital speed
 // and the steering wheel. The dials face the driver, so the driver sees local -x as his
 // right; the needles' pivots sit in a mirrored frame so that the drive model's turn
 // reads clockwise on the dial, and each rests where its dial's scale starts.
 void painel(World& w, Transform& c, const game::TruckDatabase& db, const ArtMaterials& m, TruckArt& art) {
-    caixa(w, c, "Banco", {-0.55f, 2.0f, 0.7f}, {0.6f, 0.25f, 0.6f}, db.CorInterior);
-    caixa(w, c, "Encosto", {-0.55f, 2.45f, 0.4f}, {0.6f, 0.7f, 0.15f}, db.CorInterior);
-    caixa(w, c, "Banco", {0.55f, 2.0f, 0.7f}, {0.6f, 0.25f, 0.6f}, db.CorInterior);
-    caixa(w, c, "Painel", {0, 2.2f, 1.95f}, {kCabWidth - 0.3f, 0.35f, 0.3f}, m.painel);
+    semSombra(caixa(w, c, "Banco", {-0.55f, 2.0f, 0.7f}, {0.6f, 0.25f, 0.6f}, db.CorInterior));
+    semSombra(caixa(w, c, "Encosto", {-0.55f, 2.45f, 0.4f}, {0.6f, 0.7f, 0.15f}, db.CorInterior));
+    semSombra(caixa(w, c, "Banco", {0.55f, 2.0f, 0.7f}, {0.6f, 0.25f, 0.6f}, db.CorInterior));
+    semSombra(caixa(w, c, "Painel", {0, 2.2f, 1.95f}, {kCabWidth - 0.3f, 0.35f, 0.3f}, m.painel));
     GameObject& face = grupo(w, c, "Mostradores", {-0.55f, 2.3f, 1.74f});
     face.transform().setLocalEulerAngles({-20.f, 180.f, 0});  // facing the driver
     GameObject& frente = grupo(w, face.transform(), "Frente");
@@ -103,8 +110,11 @@ void painel(World& w, Transform& c, const game::TruckDatabase& db, const ArtMate
                                   {kRim, 0.03f, 0.02f}, m.preto);
         spoke.transform().setLocalEulerAngles({0, 0, a});
     }
-    cilindro(w, c, "Coluna", {-0.55f, 2.2f, 1.72f}, 0.04f, 0.4f, Eixo::Z, m.preto).transform().setLocalEulerAngles(
-        {60.f, 0, 0});
+    GameObject& coluna = cilindro(w, c, "Coluna", {-0.55f, 2.2f, 1.72f}, 0.04f, 0.4f, Eixo::Z, m.preto);
+    coluna.transform().setLocalEulerAngles({60.f, 0, 0});
+    semSombra(coluna);
+    semSombra(face);
+    semSombra(volante);
     art.volante = &volante;
 }
 
@@ -158,6 +168,7 @@ void cabine(World& w, Transform& root, const game::TruckDatabase& db, const ArtM
 
     GameObject& motorista = grupo(w, c, "Motorista", {-0.55f, 2.1f, 0.75f});
     buildSeatedDriver(w, motorista.transform(), savedCharacter());
+    semSombra(motorista);
     motorista.setActive(false);  // the drive model seats him when it starts
     art.motorista = &motorista;
 

@@ -243,7 +243,7 @@ void GlDevice::drawShadowMap(const DrawList& casters, const Mat4& lightWorldToCl
     glUniformMatrix4fv(depthWorldToClip_, 1, GL_FALSE, &lightWorldToClip[0][0]);
     uploadInstances(casters);
     for (const Batch& b : casters.batches()) {
-        const SubMesh run = b.mesh->subMesh(b.subMesh);
+        const SubMesh run = b.subMesh == Batch::kAllRuns ? b.mesh->allRuns() : b.mesh->subMesh(b.subMesh);
         GlMesh* mesh = run.count ? prepare(*b.mesh) : nullptr;
         if (!mesh) continue;
         mesh->bind();

@@ -70,8 +70,13 @@ TEST_P(TruckDents, PanelsAreFineEnoughToDentAndKeepTheirDrawnSize) {
         engine::Transform* twin = garage->transform().find(path.substr(path.find('/') + 1));
         ASSERT_NE(twin, nullptr) << path;
         auto drawnSize = [](const engine::MeshRenderer& r) { return r.mesh()->bounds().size() * r.transform().lossyScale(); };
-        const Vec3 drawn = drawnSize(*twin->gameObject().getComponent<engine::MeshRenderer>());
+        const engine::MeshRenderer& shown = *twin->gameObject().getComponent<engine::MeshRenderer>();
+        const Vec3 drawn = drawnSize(shown);
         EXPECT_NEAR(glm::distance(drawnSize(panel), drawn), 0.f, 1e-3f) << path;
+        // Undented, it draws as that very shape, placed at that very size.
+        EXPECT_EQ(panel.mesh()->standIn(), shown.mesh()) << path;
+        const Vec3 placed = Vec3(panel.mesh()->standInPlacement() * engine::Vec4(shown.mesh()->bounds().size(), 0.f));
+        EXPECT_NEAR(glm::distance(placed * panel.transform().lossyScale(), drawn), 0.f, 1e-3f) << path;
     }
     for (const char* expected : {"Lataria", "Teto", "Corpo"})
         EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
@@ -95,6 +100,11 @@ TEST_P(TruckDents, AWallDentsTheNoseAndARepairMakesItWhole) {
     }
     EXPECT_GT(bumper, 0.05f) << "the bumper meets the wall first";
     EXPECT_EQ(rear, 0.f) << "the back of the truck is far from the wall";
+    // A dented panel draws its own cells; one never touched still draws as its shape.
+    for (std::size_t i = 0; i < deformation->meshFilters.size(); ++i) {
+        const bool dented = dentOf(i) > 0.f;
+        EXPECT_EQ(deformation->meshFilters[i]->mesh()->standIn() == nullptr, dented) << nameOf(i);
+    }
 
     deformation->Reparar();
     run(5.f);

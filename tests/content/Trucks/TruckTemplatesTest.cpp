@@ -2,6 +2,7 @@
 // its axles and drive model wired, and standing on its wheels.
 #include <gtest/gtest.h>
 
+#include "content/Data/Layers.h"
 #include "content/Trucks/TruckCatalogue.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
@@ -153,6 +154,39 @@ TEST_P(TruckTemplates, EachMirrorShowsTheDriverTheRoadBehindItsSide) {
         ++glasses;
     }
     EXPECT_EQ(glasses, 4);
+}
+
+TEST_P(TruckTemplates, OnlyWhatTheCabsShellEnclosesCastsNoShadow) {
+    GameObject& root = world.instantiate(*truck().truckComplete);
+    for (int i = 0; i < 5; ++i) world.frame(1.f / 50.f);  // the driver seated and posed
+    GameObject& cab = find(root, "Cabine");
+    engine::Bounds shell;
+    bool first = true;
+    for (engine::MeshRenderer* r : cab.getComponentsInChildren<engine::MeshRenderer>(true)) {
+        if (r->gameObject().layer() != layer::kCabShell) continue;
+        EXPECT_TRUE(r->castShadows()) << r->gameObject().path();
+        const engine::Bounds b = r->worldBounds();
+        if (first) shell = b;
+        shell.encapsulate(b.min());
+        shell.encapsulate(b.max());
+        first = false;
+    }
+    ASSERT_FALSE(first);
+    int shadowless = 0;
+    for (engine::MeshRenderer* r : root.getComponentsInChildren<engine::MeshRenderer>(true)) {
+        if (r->castShadows()) continue;
+        ++shadowless;
+        const engine::Bounds b = r->worldBounds();
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_GE(b.min()[axis], shell.min()[axis] - 1e-3f) << r->gameObject().path();
+            EXPECT_LE(b.max()[axis], shell.max()[axis] + 1e-3f) << r->gameObject().path();
+        }
+    }
+    // The driver, his seat, the dashboard and the wheel among them.
+    for (const char* inside : {"Motorista", "Volante", "Mostradores", "Banco"})
+        for (engine::MeshRenderer* r : find(cab, inside).getComponentsInChildren<engine::MeshRenderer>(true))
+            EXPECT_FALSE(r->castShadows()) << r->gameObject().path();
+    EXPECT_GT(shadowless, 50);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTruck, TruckTemplates, ::testing::Range(0, 6));

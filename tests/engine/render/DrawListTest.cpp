@@ -71,6 +71,45 @@ TEST(DrawLists, KeepMeshRunsAndShadowReceiversApart) {
     EXPECT_EQ(list.batches().size(), 4u);
 }
 
+TEST(DrawLists, ShadowsDrawEveryRunOfAMeshInOneCallOncePerPlace) {
+    // Three runs back to back, as a mesh merged from three materials has them.
+    engine::Mesh joined = engine::makeBox();
+    joined.setSubMeshes({{0, 12}, {12, 12}, {24, 12}});
+    engine::Mesh gapped = engine::makeBox();
+    gapped.setSubMeshes({{0, 12}, {24, 12}});
+    std::vector<engine::Material> paints(3);
+    DrawList list;
+    auto add = [&](const engine::Mesh& mesh, std::uint32_t runs, float x) {
+        for (std::uint32_t run = 0; run < runs; ++run) {
+            DrawItem item;
+            item.mesh = &mesh;
+            item.subMesh = run;
+            item.material = &paints[run];
+            item.model = at(x);
+            list.add(item);
+        }
+    };
+    add(joined, 3, 0.f);
+    add(joined, 3, 2.f);
+    add(gapped, 2, 4.f);
+    list.build(DrawList::Kind::Shadow);
+    ASSERT_EQ(list.batches().size(), 3u);
+    const Batch& whole = list.batches()[0].mesh == &joined ? list.batches()[0] : list.batches()[2];
+    EXPECT_EQ(whole.subMesh, Batch::kAllRuns);
+    EXPECT_EQ(whole.instanceCount, 2u);
+    EXPECT_EQ(joined.allRuns().start, 0u);
+    EXPECT_EQ(joined.allRuns().count, 36u);
+    // Runs with a gap between them keep their own calls: the gap is not to be drawn.
+    EXPECT_EQ(gapped.allRuns().count, 0u);
+    for (const Batch& b : list.batches())
+        if (b.mesh == &gapped) EXPECT_NE(b.subMesh, Batch::kAllRuns);
+    EXPECT_EQ(list.instances().size(), 4u);
+
+    list.build(DrawList::Kind::Colour);
+    EXPECT_EQ(list.batches().size(), 5u);
+    EXPECT_EQ(list.instances().size(), 8u);
+}
+
 TEST(DrawLists, NormalsOfAStretchedObjectStayPerpendicularToItsSurface) {
     const engine::Mesh box = engine::makeBox();
     engine::Material paint;

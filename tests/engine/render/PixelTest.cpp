@@ -109,6 +109,56 @@ TEST_F(RenderWindow, MeshEditsShowOnTheNextFrame) {
     EXPECT_TRUE(isRed(at(image, moved.x, moved.y)));
 }
 
+TEST_F(RenderWindow, AStandInDrawsInTheMeshsPlaceUntilTheMeshChanges) {
+    // Told apart by where they stand: the mesh lies 1.5 m right of its stand-in.
+    auto mesh = std::make_shared<engine::Mesh>(engine::makeBox(Vec3(1.f, 0.5f, 1.f)));
+    for (Vec3& v : mesh->mutableVertices()) v.x += 1.5f;
+    mesh->markModified();
+    mesh->recalculateBounds();
+    auto unit = std::make_shared<engine::Mesh>(engine::makeBox());
+    mesh->setStandIn(unit, glm::scale(engine::Mat4(1.f), Vec3(1.f, 0.5f, 1.f)));
+    auto shared = paint({1, 0, 0, 1});
+    auto& r = box({0, 0, 5}, shared);
+    r.setMesh(mesh);
+    box({-1.5f, 0, 5}, shared).setMesh(unit);
+    const glm::ivec2 right = pixelOf({1.5f, 0, 4.5f}), left = pixelOf({-1.5f, 0, 4.5f});
+    engine::Image image = frame();
+    EXPECT_TRUE(isRed(at(image, kCx, kCy)));
+    EXPECT_TRUE(isBackground(at(image, right.x, right.y)));
+    EXPECT_EQ(renderer().lastFrame().drawCalls, 1);  // in one batch with the other box
+    shared->setColor({0, 1, 0, 1});
+    image = frame();
+    EXPECT_TRUE(isGreen(at(image, kCx, kCy)));
+    EXPECT_TRUE(isGreen(at(image, left.x, left.y)));
+
+    mesh->mutableVertices()[0].y -= 0.01f;  // the least dent
+    mesh->markModified();
+    image = frame();
+    EXPECT_TRUE(isBackground(at(image, kCx, kCy)));
+    EXPECT_TRUE(isGreen(at(image, right.x, right.y)));
+    EXPECT_EQ(mesh->standIn(), nullptr);
+}
+
+TEST_F(RenderWindow, ARoundShapeThinnerOnScreenThanItsLimitDrawsCoarser) {
+    // 120 rows over 60 degrees: a metre spans 103.9 pixels a metre away, so a rod of 1 m
+    // girth spans 12 pixels where its nearest point is 8.66 m away.
+    auto fine = std::make_shared<engine::Mesh>(engine::makeCylinder(0.5f, 4.f, 20));
+    fine->setCoarser(std::make_shared<engine::Mesh>(engine::makeCylinder(0.5f, 4.f, 8)), 12.f);
+    auto& rod = box({0, 0, 8.f}, paint({1, 0, 0, 1}));
+    rod.setMesh(fine);
+    rod.transform().setRotation(engine::euler(0, 0, 90));  // lying across the view
+    const struct {
+        float nearest;
+        int triangles;
+    } cases[] = {{7.5f, 80}, {8.5f, 80}, {8.8f, 32}, {20.f, 32}};
+    for (const auto& c : cases) {
+        rod.transform().setPosition({0, 0, c.nearest + 0.5f});
+        const engine::Image image = frame();
+        EXPECT_EQ(renderer().lastFrame().triangles, c.triangles) << c.nearest << " m";
+        EXPECT_TRUE(isRed(at(image, kCx, kCy))) << c.nearest;
+    }
+}
+
 TEST_F(RenderWindow, AFlatLineShowsWhereItsPointsRun) {
     auto& object = world.createObject("LineRenderer");
     auto& line = object.addComponent<engine::LineRenderer>();  // facing the camera

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "content/AI/CarBodies.h"
 #include "content/Art/Shapes.h"
 #include "content/Data/Layers.h"
-#include "content/Map/MeshBuilder.h"
 #include "content/Sounds/SoundBank.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
@@ -24,10 +24,6 @@ using engine::Vec3;
 
 constexpr float kFolgaLado = 0.3f;    // m the crash volume reaches past each side
 constexpr float kFolgaFrente = 1.0f;  // m, past the nose and the tail
-
-enum Run : std::size_t { kPintura, kVidro, kPreto, kFarol, kLanterna, kRuns };
-
-enum class Forma { Hatch, Sedan, Picape, Furgao, Onibus };
 
 // One kind of car: its sizes in metres (width across x, length along z, the car stands
 // on y = 0 and faces +z), its speed and weight.
@@ -71,59 +67,6 @@ const Materiais& materiais() {
                              material("CarroPneu", {0.05f, 0.05f, 0.05f, 1.f}, engine::Finish::Rubber),
                              material("CarroCalota", {0.7f, 0.7f, 0.72f, 1.f}, engine::Finish::Chrome)};
     return m;
-}
-
-// Boxes standing on a foot point: the body, the glasshouse, bumpers and lamps.
-std::shared_ptr<engine::Mesh> corpo(const Modelo& m) {
-    MeshBuilder b(kRuns);
-    const float w = m.largura, l = m.comprimento, h = m.altura, base = m.roda * 0.9f;
-    const float front = l / 2.f, rear = -l / 2.f;
-    auto slab = [&](std::size_t run, float z0, float z1, float y0, float y1, float width) {
-        b.box(run, {0.f, y0, (z0 + z1) / 2.f}, {width, y1 - y0, z1 - z0}, 0.f);
-    };
-    const float cintura = base + (h - base) * 0.45f;  // where the windows start
-    switch (m.forma) {
-    case Forma::Hatch:
-    case Forma::Sedan: {
-        const float trunk = m.forma == Forma::Sedan ? 0.9f : 0.15f;
-        slab(kPintura, rear, front, base, cintura, w);
-        slab(kPintura, rear + trunk, front - 1.3f, cintura, h - 0.06f, w - 0.12f);
-        slab(kPintura, rear + trunk + 0.1f, front - 1.4f, h - 0.06f, h, w - 0.3f);
-        slab(kVidro, rear + trunk + 0.05f, front - 1.35f, cintura + 0.05f, h - 0.1f, w - 0.08f);
-        break;
-    }
-    case Forma::Picape:
-        slab(kPintura, rear, front, base, cintura, w);
-        slab(kPintura, front - 2.6f, front - 1.2f, cintura, h, w - 0.1f);
-        slab(kVidro, front - 2.55f, front - 1.15f, cintura + 0.05f, h - 0.08f, w - 0.06f);
-        // the bed's side walls and tailgate
-        b.box(kPintura, {w / 2.f - 0.06f, cintura, rear + 1.3f}, {0.12f, 0.35f, 2.6f}, 0.f);
-        b.box(kPintura, {-w / 2.f + 0.06f, cintura, rear + 1.3f}, {0.12f, 0.35f, 2.6f}, 0.f);
-        b.box(kPintura, {0.f, cintura, rear + 0.06f}, {w, 0.35f, 0.12f}, 0.f);
-        b.box(kPreto, {0.f, cintura, rear + 1.3f}, {w - 0.24f, 0.02f, 2.5f}, 0.f);
-        break;
-    case Forma::Furgao:
-        slab(kPintura, rear, front - 0.9f, base, h, w);
-        slab(kPintura, front - 0.9f, front, base, cintura, w);
-        slab(kVidro, front - 1.f, front - 0.5f, cintura, h - 0.25f, w - 0.1f);
-        slab(kVidro, front - 2.f, front - 0.9f, cintura + 0.1f, h - 0.3f, w + 0.02f);
-        break;
-    case Forma::Onibus:
-        slab(kPintura, rear, front, base, h, w);
-        slab(kVidro, rear + 0.6f, front - 0.3f, cintura, h - 0.35f, w + 0.02f);
-        slab(kVidro, front - 0.3f, front + 0.02f, cintura - 0.3f, h - 0.3f, w - 0.2f);
-        b.box(kPintura, {0.f, h, 0.f}, {w - 0.4f, 0.15f, l * 0.4f}, 0.f);  // roof unit
-        break;
-    }
-    // bumpers, lamps and the dark sill under the body
-    slab(kPreto, front - 0.05f, front + 0.08f, base - 0.05f, base + 0.25f, w);
-    slab(kPreto, rear - 0.08f, rear + 0.05f, base - 0.05f, base + 0.25f, w);
-    slab(kPreto, rear + 0.2f, front - 0.2f, base - 0.12f, base, w - 0.1f);
-    for (float side : {-1.f, 1.f}) {
-        b.box(kFarol, {side * (w / 2.f - 0.3f), base + 0.35f, front + 0.02f}, {0.34f, 0.16f, 0.06f}, 0.f);
-        b.box(kLanterna, {side * (w / 2.f - 0.2f), base + 0.4f, rear - 0.02f}, {0.22f, 0.2f, 0.06f}, 0.f);
-    }
-    return b.finish(m.nome);
 }
 
 engine::GameObject& montar(engine::World& world, const Modelo& m, const std::shared_ptr<engine::Mesh>& mesh) {
@@ -189,7 +132,7 @@ const std::vector<CarTemplate>& carTemplates() {
     static const std::vector<CarTemplate> all = [] {
         std::vector<CarTemplate> out;
         for (const Modelo& m : kModelos) {
-            auto mesh = corpo(m);
+            auto mesh = carBodyMesh({m.nome, m.forma, m.largura, m.comprimento, m.altura, m.roda});
             out.push_back({{"Carro" + m.nome, [&m, mesh](engine::World& w) -> engine::GameObject& { return montar(w, m, mesh); }},
                            m.peso,
                            m.velocidade});

@@ -25,7 +25,10 @@ std::vector<float> gridLines(float half, float low, float high, int steps) {
 void roundedBox(const RoundedBox& box, const std::function<std::uint32_t(Vec3, Vec3)>& vertex,
                 const std::function<void(std::uint32_t, std::uint32_t, std::uint32_t)>& triangle) {
     const Vec3 half = box.size * 0.5f;
-    const Vec3 low = glm::clamp(box.roundLow, Vec3(1e-4f), half), high = glm::clamp(box.roundHigh, Vec3(1e-4f), half);
+    // Together the two roundings of an axis may take its whole size (a raked windscreen
+    // curving from sill to roof), no more.
+    const Vec3 low = glm::clamp(box.roundLow, Vec3(1e-4f), box.size - 2e-4f);
+    const Vec3 high = glm::clamp(box.roundHigh, Vec3(1e-4f), box.size - low);
     const int steps = std::max(box.steps, 1);
     std::vector<float> lines[3];
     for (int a = 0; a < 3; ++a) lines[a] = gridLines(half[a], low[a], high[a], steps);

@@ -2,7 +2,7 @@
 // A box with rounded edges and corners and smooth normals, so the light runs over its
 // curves instead of breaking on flat facets: mirror housings, car bodies. Each edge can
 // be rounded by its own radius, lower and upper side of each axis apart (a car's roof
-// rounds more than its sills).
+// rounds more than its sills); the two of an axis together take at most its size.
 #include <cstdint>
 #include <functional>
 

@@ -11,7 +11,6 @@
 #include "engine/ui/UiImage.h"
 #include "game/Fretes/CentralCargas.h"
 #include "game/Fretes/Utils/FreteButton.h"
-#include "game/Services/EspacoBanner.h"
 
 namespace content {
 namespace {
@@ -68,15 +67,18 @@ engine::Animator& fadeOverlay(engine::World& world) {
     return animator;
 }
 
+// A card at the right, between the road ahead and the right-hand buttons, off the truck
+// the player is backing: no HUD widget lies under it on any screen, and the banner's strip
+// at the top is far above it.
 GameObject& trailerNotice(engine::World& world) {
     GameObject& canvas = ui::canvas(world, "AvisoCarreta", 5);
     engine::Transform& t = canvas.transform();
-    ui::image(t, "Fundo", at({0.5f, 1.f}, {0, -360}, {1300, 150}), palette::panel).raycastTarget = false;
-    ui::label(t, "Titulo", at({0.5f, 1.f}, {0, -325}, {1250, 60}), "Sua carreta está no pátio", 46.f).color =
+    engine::UiImage& card = ui::image(t, "Fundo", at({1.f, 1.f}, {-468, -465}, {436, 230}), palette::panel);
+    ui::roundFace(card, 30.f);
+    card.raycastTarget = false;
+    ui::label(t, "Titulo", at({1.f, 1.f}, {-468, -395}, {420, 60}), "Sua carreta está no pátio", 34.f).color =
         palette::amber;
-    ui::label(t, "Texto", at({0.5f, 1.f}, {0, -390}, {1250, 50}), "Dê ré com o cavalo até engatar a carreta", 36.f);
-    // Below the signal buttons, which step down under the banner: so does the notice.
-    for (engine::Transform* part : t.children()) part->gameObject().addComponent<game::EspacoBanner>();
+    ui::label(t, "Texto", at({1.f, 1.f}, {-468, -505}, {400, 100}), "Dê ré com o cavalo até engatar a carreta", 32.f);
     canvas.setActive(false);
     return canvas;
 }

@@ -215,4 +215,44 @@ TEST(HudLookContrast, TheMoneyReadsOverTheOpenFreightBoard) {
     }
 }
 
+// The notice of a tractor's waiting trailer stays up while the player backs onto it: it
+// lies on the screen clear of every HUD widget and of the road ahead, with each steering
+// scheme and the right mirror shown.
+TEST(HudLook, TheTrailerNoticeCoversNoWidgetNorTheRoadAhead) {
+    for (int control = 0; control < 3; ++control) {
+        SCOPED_TRACE(testing::Message() << "control " << control);
+        DrivingGame game({{"control", control}});
+        game.frames(5);
+        auto* board = game.world.findObjectOfType<game::CentralCargas>();
+        ASSERT_NE(board, nullptr);
+        board->AvisoCarreta->setActive(true);
+        game.object("RetrovisorD").setActive(true);  // as the cab view shows it
+        game.frames(2);
+        ASSERT_TRUE(game.shown("RetrovisorD"));
+        for (const Vec2 screen : kScreens) {
+            SCOPED_TRACE(testing::Message() << screen.x << " x " << screen.y);
+            game.input.setScreenSize(screen);
+            game.frames(2);
+            const Box road{screen * Vec2(0.36f, 0.25f), screen * Vec2(0.64f, 0.75f)};
+            std::vector<GameObject*> hud;
+            for (const char* root : {"HUD", "CanvasDinheiro"})
+                eachObject(game.object(root), [&](GameObject& object) {
+                    if (draws(object)) hud.push_back(&object);
+                });
+            ASSERT_GT(hud.size(), 20u);
+            int parts = 0;
+            eachObject(*board->AvisoCarreta, [&](GameObject& part) {
+                if (!draws(part)) return;
+                ++parts;
+                const Box at = boxOf(game, part);
+                EXPECT_TRUE(at.within(screen)) << part.name();
+                EXPECT_FALSE(at.overlaps(road)) << part.name();
+                for (const GameObject* widget : hud)
+                    EXPECT_FALSE(at.overlaps(boxOf(game, *widget))) << part.name() << " over " << widget->name();
+            });
+            EXPECT_GE(parts, 3);
+        }
+    }
+}
+
 }  // namespace

@@ -80,7 +80,7 @@ void AIVehicle::Rotation() {
 }
 
 void AIVehicle::CheckDistance() {
-    if (hornSound && !hornSound->isPlaying() && velocity == 0.f && !failed && sorteTrafego(world()).range(0, 10) <= 2)
+    if (hornSound && !hornSound->isPlaying() && velocity < kParado && !failed && sorteTrafego(world()).range(0, 10) <= 2)
         hornSound->play();
     const float far = player ? glm::distance(transform().position(), player->transform().position()) : 0.f;
     const bool lost = tempoParado > kTempoPreso && !emVista(world(), transform().position());

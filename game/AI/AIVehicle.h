@@ -35,6 +35,9 @@ public:
     // `kTempoDesvio` s: two cars that meet nose to nose in a junction would wait for ever.
     static constexpr float kEsperaCarro = 8.f;
     static constexpr float kTempoDesvio = 3.f;
+    // km/h below which a braking car counts as stopped: braking only ever approaches 0, so
+    // a stopped car would never read exactly 0 and never honk.
+    static constexpr float kParado = 0.01f;
 
     engine::Ref<engine::GameObject> LookAt;  // the waypoint steered towards
     int distanceToDestroy = 300;             // m from the player

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/math/Rotation.h"
@@ -188,6 +189,49 @@ TEST(AIVehicle, BlockedForLongOutOfSightItLeavesButNotAtARedLight) {
         run(world, game::AIVehicle::kTempoPreso + 10.f);
         EXPECT_EQ(!ref, layer == kCaminhao) << layer;
     }
+}
+
+// Twenty cars, each stopped behind a box on the truck's layer, as behind the player's
+// parked truck: they honk about three times in ten at each five-second check, and stay
+// while a camera sees them, however long they wait; once unseen they go at the next check.
+TEST(AIVehicle, StuckBehindTheTruckItHonksThenLeavesOnlyOutOfSight) {
+    constexpr int kCars = 20;
+    World world;
+    std::vector<engine::Ref<engine::GameObject>> cars;
+    engine::GameObject* camera = nullptr;
+    const auto horn = engine::AudioClip::fromFloat("Buzina", 1, 8000, std::vector<float>(4000, 0.2f));  // 0.5 s
+    world.construct([&] {
+        world.createObject("Caminhao").setTag("Player");
+        for (int i = 0; i < kCars; ++i) {
+            const Vec3 at{static_cast<float>(i) * 10.f, 0.f, 0.f};
+            engine::GameObject& go = car(world, at);
+            go.getComponent<game::AIVehicle>()->sensorStartPosition->getComponent<engine::AudioSource>()->setClip(horn);
+            block(world, at + Vec3(0.f, 0.f, 5.5f), kCaminhao);
+            cars.push_back(&go);
+        }
+        camera = &world.createObject("Camera");
+        const Vec3 eye{95.f, 40.f, -80.f};
+        camera->transform().setPositionAndRotation(eye, engine::lookRotation(Vec3(95.f, 0.f, 0.f) - eye));
+        camera->addComponent<engine::Camera>().setFarClipPlane(1000.f);
+    });
+    int honks = 0;
+    std::vector<bool> sounding(kCars, false);
+    for (float t = 0.f; t < game::AIVehicle::kTempoPreso + 20.f; t += kFrame) {
+        world.frame(kFrame);
+        for (int i = 0; i < kCars; ++i) {
+            const auto* v = cars[static_cast<std::size_t>(i)]->getComponent<game::AIVehicle>();
+            const bool now = v->hornSound->isPlaying();
+            honks += now && !sounding[static_cast<std::size_t>(i)];
+            sounding[static_cast<std::size_t>(i)] = now;
+        }
+    }
+    // Eleven or twelve checks a car: about 70 honks in all at three in ten.
+    EXPECT_GE(honks, 55);
+    EXPECT_LE(honks, 85);
+    EXPECT_TRUE(std::all_of(cars.begin(), cars.end(), [](const auto& c) { return bool(c); })) << "seen, they wait";
+    camera->setActive(false);
+    run(world, 5.5f);
+    EXPECT_TRUE(std::none_of(cars.begin(), cars.end(), [](const auto& c) { return bool(c); })) << "unseen, they go";
 }
 
 TEST(AIVehicle, HeldUpByACarItSqueezesPastAfterAWhileButNeverPastTheTruck) {

@@ -2,8 +2,13 @@
 // colliders turning circles, and fifty kinematic traffic cars that each drive along their
 // lane and look ahead with five rays, past buildings and through waypoint triggers.
 // And one fixed step of a truck driving through a region's worth of static scenery
-// (kerbs, posts, walls): thousands of colliders that never move should cost nothing.
+// (kerbs, posts, walls): thousands of colliders that never move should cost nothing;
+// and the step in which such scenery arrives all at once, as a region loads, which should
+// cost about what making the colliders does (target: 3000 in at most the 10 ms they took
+// while static colliders shared the tree of moving ones).
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/math/Rotation.h"
@@ -103,6 +108,32 @@ void BM_FixedStepWithStaticScenery(benchmark::State& state) {
 }
 
 BENCHMARK(BM_FixedStepWithStaticScenery)->Arg(0)->Arg(300)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_StaticSceneryArrives(benchmark::State& state) {
+    const int colliders = static_cast<int>(state.range(0));
+    engine::World world;
+    physicstest::ground(world);
+    const physicstest::Truck truck = physicstest::truck(world, {0.f, physicstest::Truck::kRestHeight, 0.f});
+    truck.drive(3000.f);
+    truck.steer(10.f);
+    physicstest::run(world, 1.f);
+    std::vector<engine::GameObject*> scenery;
+    for (auto _ : state) {
+        for (int i = 0; i < colliders; ++i)
+            scenery.push_back(&physicstest::staticBox(
+                world, "Scenery", {60.f + 3.f * (i % 20), 0.5f, -1000.f + 2000.f * (i / 20) / (colliders / 20 + 1)},
+                {0.5f, 1.f, 0.5f}));
+        world.frame(engine::Time::kFixedStep);
+        state.PauseTiming();
+        for (engine::GameObject* object : scenery) world.destroy(*object);
+        scenery.clear();
+        world.frame(engine::Time::kFixedStep);
+        state.ResumeTiming();
+    }
+    state.counters["static_colliders"] = colliders;
+}
+
+BENCHMARK(BM_StaticSceneryArrives)->Arg(3000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

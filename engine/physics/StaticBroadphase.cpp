@@ -11,6 +11,9 @@ namespace {
 using Motion = CollisionFilter::Motion;
 
 constexpr std::uint64_t kSolidTrees = kAllLayers;
+// Bullet builds groups of up to this many leaves by pairing them closest first, which
+// takes the cube of their number: a few it is.
+constexpr int kBottomUpBelow = 8;
 constexpr std::uint64_t kTriggerTrees = kSolidTrees << kLayerCount;
 
 std::uint64_t bit(int tree) { return std::uint64_t{1} << tree; }
@@ -119,7 +122,7 @@ StaticBroadphase::Trees StaticBroadphase::treesMet(const btDbvtProxy& proxy) con
 const btDbvt& StaticBroadphase::tree(int index) {
     // Colliders come a region or a zone at a time, in the order their builders made them,
     // which inserting one by one makes a poor tree of.
-    if (changed_ & bit(index)) trees_[index].optimizeTopDown();
+    if (changed_ & bit(index)) trees_[index].optimizeTopDown(kBottomUpBelow);
     changed_ &= ~bit(index);
     return trees_[index];
 }

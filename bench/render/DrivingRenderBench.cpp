@@ -14,6 +14,12 @@
 //   before: 149 draw calls, 58.3 k triangles, driver 7.8 ms, ours 1.06 ms (0.72 drawing)
 //   after:  144 draw calls, 42.6 k triangles, driver 7.2 ms, ours 1.16 ms (0.80 drawing),
 //           with land and roads out of the shadow map and scenery in 250 m chunks
+//   then, with the seated driver and accessories (load 30 to 40): 156 draw calls (20 of
+//           them shadows), 55.6 k triangles, driver 8.8 to 9.8 ms, ours 1.24 to 1.34 ms
+//   now (load 18 to 40): 137 draw calls (6 shadows), 27.8 k triangles, driver 5.8 to
+//           7.0 ms, ours 1.22 to 1.31 ms, with undented panels drawn as their shared
+//           shapes, the cab's inside casting no shadow, a caster's runs drawn in one
+//           call and thin round shapes drawn with fewer facets
 // Also: the start-up of a headless game to its first menu frame, and until the world's
 // textures are painted (at most 0.3 s).
 #include <benchmark/benchmark.h>

@@ -14,6 +14,8 @@ constexpr std::uint64_t kSolidTrees = kAllLayers;
 // Bullet builds groups of up to this many leaves by pairing them closest first, which
 // takes the cube of their number: a few it is.
 constexpr int kBottomUpBelow = 8;
+// How far ahead a moving trigger's volume runs, in halves of its size along each axis.
+constexpr btScalar kTriggerLead = 0.5f;
 constexpr std::uint64_t kTriggerTrees = kSolidTrees << kLayerCount;
 
 std::uint64_t bit(int tree) { return std::uint64_t{1} << tree; }
@@ -103,7 +105,12 @@ void StaticBroadphase::setAabb(btBroadphaseProxy* absproxy, const btVector3& aab
     // proxy that had settled among the fixed ones moves again.
     const bool settled = proxy->stage == STAGECOUNT;
     const btDbvtVolume before = proxy->leaf->volume;
+    // A trigger that meets no static solid pairs only with triggers and bodies, whose pairs
+    // with it are settled by the dispatcher's tests and reach no solver: its volume may run
+    // ahead of it, so it looks for pairs a fraction as often.
+    if (CollisionFilter::isTrigger(objectOf(*proxy)) && !(treesMet(*proxy) & kSolidTrees)) m_prediction = kTriggerLead;
     btDbvtBroadphase::setAabb(absproxy, aabbMin, aabbMax, dispatcher);
+    m_prediction = 0.f;
     if (settled || !sameVolume(before, proxy->leaf->volume)) pairWithStatic(*proxy);
 }
 

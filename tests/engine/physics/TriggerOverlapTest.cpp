@@ -87,6 +87,7 @@ struct CrossingCase {
     float turn;   // degrees, of the mover
     float z;      // m, of the mover's path
     float meets;  // m, the mover's |x| at which its cube and the gate touch
+    bool trigger = false;  // the mover's cube too: its bounds may run ahead of it
 };
 
 class Crossings : public ::testing::TestWithParam<CrossingCase> {};
@@ -96,6 +97,7 @@ TEST_P(Crossings, CallInTheFirstStepTheBoxesOverlapAndTheFirstTheyDoNot) {
     engine::World world;
     Watcher& heard = gate(world, c.yaw).addComponent<Watcher>();
     engine::GameObject& m = mover(world, {-5.f, 1.f, c.z}, {{"Cube", 0.f}}, 0, c.turn);
+    m.transform().find("Cube")->gameObject().getComponent<engine::BoxCollider>()->setTrigger(c.trigger);
     heard.watched = &m.transform();
     driveAlongX(world, m, 5.f);
     ASSERT_EQ(heard.journal, (Journal{"enter Cube", "exit Cube"}));
@@ -115,7 +117,9 @@ INSTANTIATE_TEST_SUITE_P(
                       // Its bounds reach 1.41 m, but beside the corner the gate is narrower.
                       CrossingCase{"TurnedPastTheSide", 45.f, 0.f, 1.2f, kDiagonal - (1.2f - kHalfMover) + kHalfMover},
                       // The turned cube's slanted side meets the gate's corner, 0.2 m below its own.
-                      CrossingCase{"TurnedMoverPastTheCorner", 0.f, 45.f, 1.2f, 1.f + kMoverDiagonal - 0.2f}),
+                      CrossingCase{"TurnedMoverPastTheCorner", 0.f, 45.f, 1.2f, 1.f + kMoverDiagonal - 0.2f},
+                      CrossingCase{"TriggerPastTheSide", 45.f, 0.f, 1.2f, kDiagonal - (1.2f - kHalfMover) + kHalfMover,
+                                   true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TriggerOverlap, InsideTheBoundsOfATurnedGateButOutsideItNothingIsHeard) {

@@ -47,12 +47,16 @@ constexpr float kComZ = -5.0f;         // m: the load's middle, a little ahead o
 constexpr float kComY = 0.8f;          // m above the kingpin, loaded: 2.25 m above the road
 constexpr float kLegsZ = -3.2f;        // m, behind the tractor's rear end once coupled
 constexpr float kPitchLimit = 15.f;    // degrees each way, nose up or down against the tractor
-// The rear under-run guard: a bar at a car's bumper height on two uprights from the body,
-// so a car behind meets it (and its sensors see it) instead of running under the body.
+// The under-run guards: at the rear a bar at a car's bumper height on two uprights from
+// the body, along each side two rails from behind the legs to the wheels, so a car behind
+// or beside meets them (and its sensors see them) instead of running under the body.
 constexpr float kGuardBottom = 0.63f;  // m above the road, coupled
 constexpr float kGuardZ = kRear + 0.1f;
 constexpr float kGuardWidth = 2.3f;    // m
 constexpr float kGuardGap = 0.05f;     // m left under the body, which the guard must not touch
+constexpr float kSideGuardFront = kLegsZ + 0.4f;  // m, just clear of the tractor's rear end
+constexpr float kSideGuardX = 1.18f;              // m out from the middle
+constexpr float kSideRailsEnd = -7.35f;           // m, short of the front tyres
 
 // Share of the weight the rear axles carry; the fifth wheel takes the rest.
 float wheelShare() {
@@ -85,6 +89,14 @@ void chassis(World& w, engine::Transform& t, const ArtMaterials& m) {
     caixa(w, t, "ParachoqueTraseiro", {0, guardBottom + 0.07f, kGuardZ}, {kGuardWidth, 0.14f, 0.12f}, m.preto);
     for (float side : {-0.75f, 0.75f})
         caixa(w, t, "MaoFrancesa", {side, guardBottom / 2.f, kGuardZ}, {0.1f, -guardBottom, 0.08f}, m.preto);
+    const float railLength = kSideGuardFront - kSideRailsEnd, railZ = (kSideGuardFront + kSideRailsEnd) / 2.f;
+    for (float side : {-1.f, 1.f}) {
+        for (float y : {guardBottom + 0.1f, guardBottom + 0.5f})
+            caixa(w, t, "ProtecaoLateral", {side * kSideGuardX, y, railZ}, {0.05f, 0.1f, railLength}, m.preto);
+        for (float z : {kSideGuardFront - 0.1f, railZ, kSideRailsEnd + 0.1f})
+            caixa(w, t, "SuporteLateral", {side * kSideGuardX, guardBottom / 2.f + 0.025f, z},
+                  {0.05f, -guardBottom - 0.05f, 0.06f}, m.preto);
+    }
     for (float z : kAxles)
         for (float side : {-1.f, 1.f})
             caixa(w, t, "Paralama", {side * kTrack / 2.f, kWheelRadius * 2.f - kKingpinHeight + 0.12f, z},
@@ -141,19 +153,30 @@ void bodyLook(World& w, engine::Transform& t, const TrailerLook& look, const Art
     }
 }
 
-// A body of its own, carried along kinematically: part of the trailer's it would deepen
-// the box its mass is spread over, and the combination would lean and turn otherwise.
-// It meets only cars, so it never pushes its own trailer or the ground.
-void rearGuard(World& w, engine::Transform& t) {
+// The guards stop what the body, high above a car's bonnet, does not: a body of their own,
+// carried along kinematically, since as part of the trailer's they would deepen the box
+// its mass is spread over and the combination would lean and turn otherwise. They meet
+// only cars, so they never push their own trailer or the ground. The sides run on past
+// the wheels to the tail, invisibly, where the wheels and mudguards stand.
+void guards(World& w, engine::Transform& t) {
     auto& physics = w.module<engine::PhysicsWorld>();
     for (int other = 0; other < engine::kLayerCount; ++other)
         physics.ignoreLayerCollision(layer::kProtecao, other, other != layer::kTrafego);
-    GameObject& guard = w.createObject("ColisorProtecao", &t);
-    guard.setLayer(layer::kProtecao);
+    GameObject& body = w.createObject("Protecoes", &t);
+    body.setLayer(layer::kProtecao);
     const float height = kKingpinHeight - kGuardBottom - kGuardGap;
-    guard.transform().setLocalPosition({0, kGuardBottom - kKingpinHeight + height / 2.f, kGuardZ});
-    guard.addComponent<engine::BoxCollider>().setSize({kGuardWidth, height, 0.12f});
-    guard.addComponent<engine::Rigidbody>().setIsKinematic(true);
+    body.transform().setLocalPosition({0, kGuardBottom - kKingpinHeight + height / 2.f, 0});
+    auto slab = [&](const char* name, const Vec3& centre, const Vec3& size) {
+        GameObject& go = w.createObject(name, &body.transform());
+        go.setLayer(layer::kProtecao);
+        go.transform().setLocalPosition(centre);
+        go.addComponent<engine::BoxCollider>().setSize(size);
+    };
+    slab("ColisorProtecaoTraseira", {0, 0, kGuardZ}, {kGuardWidth, height, 0.12f});
+    const float length = kSideGuardFront - kRear;
+    for (float side : {-1.f, 1.f})
+        slab("ColisorProtecaoLateral", {side * kSideGuardX, 0, (kSideGuardFront + kRear) / 2.f}, {0.06f, height, length});
+    body.addComponent<engine::Rigidbody>().setIsKinematic(true);
 }
 
 engine::WheelCollider& wheel(World& w, engine::Transform& t, const std::string& name, const Vec3& mount,
@@ -245,7 +268,7 @@ GameObject& buildTrailer(World& w, const TrailerLook& look, int idCarga, const A
     // On the truck's layer: whatever senses the truck, the traffic's rays among them, senses its trailer.
     for (engine::Collider* collider : root.getComponentsInChildren<engine::Collider>(true))
         collider->gameObject().setLayer(layer::kTruck);
-    rearGuard(w, t);
+    guards(w, t);
     trailer.COM = &com;
     trailer.legs = &legs;
     trailer.idCarga = idCarga;

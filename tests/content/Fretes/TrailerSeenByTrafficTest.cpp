@@ -1,6 +1,7 @@
 // A traffic car crossing towards a trailer standing on its legs stops at its side; one
 // crossing clear ahead of it drives on. One catching up with a coupled trailer from
-// behind stops short of its tail without touching it.
+// behind stops short of its tail, and one crossing towards a coupled trailer's side stops
+// short of it, all without touching it.
 #include <gtest/gtest.h>
 
 #include "content/AI/CarTemplates.h"
@@ -88,6 +89,47 @@ INSTANTIATE_TEST_SUITE_P(Cases, CoupledTrailerSeenFromBehind,
                          ::testing::Values(CatchingUp{"BoxVanBySedan", 0, 1}, CatchingUp{"TankerByHatchback", 1, 0},
                                            CatchingUp{"LogsByPickup", 2, 2}, CatchingUp{"ContainerByVan", 3, 3},
                                            CatchingUp{"BoxVanByBus", 0, 4}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct Across {
+    const char* name;
+    float behindKingpin;  // m along the trailer where the car meets its side
+};
+
+class CoupledTrailerSeenFromTheSide : public ::testing::TestWithParam<Across> {};
+
+// Coupled, the trailer's legs are up: its side guards are what stands at a car's sensor
+// height, between the tractor and the tail.
+TEST_P(CoupledTrailerSeenFromTheSide, ACarCrossingTowardsItStopsShortOfItsSide) {
+    TrailerScene scene;
+    ASSERT_TRUE(scene.reverseOnto());
+    scene.truck->Freiando(true);
+    scene.run(2.f);
+    const engine::Transform& trailer = scene.trailerBody->transform();
+    const engine::Vec3 kingpin = trailer.position();
+    const engine::Vec3 side = kingpin - trailer.forward() * GetParam().behindKingpin;
+    const engine::Vec3 start = side + trailer.right() * 25.f;
+    engine::GameObject& car = scene.world.instantiate(carTemplates()[1].templ, {start.x, 0.f, start.z},
+                                                      engine::lookRotation(-trailer.right()));
+    auto* vehicle = car.getComponent<game::AIVehicle>();
+    vehicle->velocity = static_cast<float>(vehicle->maxVelocity);
+    const float halfLength = car.getComponent<engine::BoxCollider>()->size().z / 2.f;
+    bool knocked = false;
+    scene.runUntil([&] {
+        knocked = knocked || vehicle->failed;
+        return false;
+    }, 8.f);
+
+    const float gap = glm::dot(car.transform().position() - side, trailer.right()) - halfLength - kHalfWidth;
+    EXPECT_FALSE(knocked) << "it ran into the trailer";
+    EXPECT_GT(gap, 0.3f) << "m from its nose to the trailer's side";
+    EXPECT_LT(vehicle->velocity, 0.5f);
+    EXPECT_LT(glm::length(trailer.position() - kingpin), 0.02f) << "the trailer was pushed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CoupledTrailerSeenFromTheSide,
+                         ::testing::Values(Across{"BehindTheTractor", 4.f}, Across{"AheadOfTheAxles", 6.5f},
+                                           Across{"AtTheAxles", 8.7f}, Across{"AtTheTail", 10.6f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

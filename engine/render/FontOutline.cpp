@@ -13,64 +13,71 @@ namespace {
 constexpr float kWays[8][2] = {{-1.f, 0.f},  {1.f, 0.f},   {0.f, -1.f},  {0.f, 1.f},
                                {-0.7f, -0.7f}, {0.7f, -0.7f}, {-0.7f, 0.7f}, {0.7f, 0.7f}};
 
-struct Rect {
-    int x0, y0, x1, y1;
+// One of the rim's lookups: the same whole-pixel offset and bilinear weights for every
+// pixel of a glyph, since the shifts are.
+struct Tap {
+    int dx, dy;
+    float tx, ty;
 };
 
-// Bilinear coverage of the glyph in `r` at atlas point (x, y), nothing outside it.
-float coverage(const std::vector<unsigned char>& pixels, int width, const Rect& r, float x, float y) {
-    const float fx = x - 0.5f, fy = y - 0.5f;
-    const int ix = static_cast<int>(std::floor(fx)), iy = static_cast<int>(std::floor(fy));
-    const float tx = fx - static_cast<float>(ix), ty = fy - static_cast<float>(iy);
-    auto at = [&](int px, int py) {
-        if (px < r.x0 || px >= r.x1 || py < r.y0 || py >= r.y1) return 0.f;
-        return static_cast<float>(pixels[static_cast<std::size_t>(py) * width + px]) / 255.f;
-    };
-    const float top = at(ix, iy) * (1.f - tx) + at(ix + 1, iy) * tx;
-    const float bottom = at(ix, iy + 1) * (1.f - tx) + at(ix + 1, iy + 1) * tx;
-    return top * (1.f - ty) + bottom * ty;
+Tap tap(float x, float y) {
+    const float fx = std::floor(x), fy = std::floor(y);
+    return {static_cast<int>(fx), static_cast<int>(fy), x - fx, y - fy};
 }
 
 }  // namespace
 
-int paddingForRim(float radius, int oversample) {
+int paddingForRim(float radius) {
     // Two grown neighbours must not meet, and bilinear lookups must not reach across.
-    return 2 * static_cast<int>(std::ceil(radius * static_cast<float>(std::max(oversample, 1)))) + 2;
+    return 2 * static_cast<int>(std::ceil(radius)) + 2;
 }
 
 void growIntoRim(ImFontAtlas& atlas, ImFont& rim, float radius) {
     unsigned char* texture = atlas.TexPixelsAlpha8;
     if (!texture) return;
     const int width = atlas.TexWidth, height = atlas.TexHeight;
-    const std::vector<unsigned char> original(texture, texture + static_cast<std::size_t>(width) * height);
+    std::vector<float> glyph;
     for (ImFontGlyph& g : rim.Glyphs) {
         if (!g.Visible || g.X1 <= g.X0 || g.Y1 <= g.Y0) continue;
-        const Rect r{static_cast<int>(std::lround(g.U0 * width)), static_cast<int>(std::lround(g.V0 * height)),
-                     static_cast<int>(std::lround(g.U1 * width)), static_cast<int>(std::lround(g.V1 * height))};
+        const int x0 = static_cast<int>(std::lround(g.U0 * width)), y0 = static_cast<int>(std::lround(g.V0 * height));
+        const int x1 = static_cast<int>(std::lround(g.U1 * width)), y1 = static_cast<int>(std::lround(g.V1 * height));
+        const int w = x1 - x0, h = y1 - y0;
         // Atlas pixels a font pixel, across (oversampled) and down.
-        const float sx = static_cast<float>(r.x1 - r.x0) / (g.X1 - g.X0);
-        const float sy = static_cast<float>(r.y1 - r.y0) / (g.Y1 - g.Y0);
+        const float sx = static_cast<float>(w) / (g.X1 - g.X0), sy = static_cast<float>(h) / (g.Y1 - g.Y0);
         const float rx = radius * sx, ry = radius * sy;
         const int px = static_cast<int>(std::ceil(rx)), py = static_cast<int>(std::ceil(ry));
-        const Rect grown{std::max(r.x0 - px, 0), std::max(r.y0 - py, 0), std::min(r.x1 + px, width),
-                         std::min(r.y1 + py, height)};
-        for (int y = grown.y0; y < grown.y1; ++y)
-            for (int x = grown.x0; x < grown.x1; ++x) {
-                const float cx = static_cast<float>(x) + 0.5f, cy = static_cast<float>(y) + 0.5f;
+        const int gx0 = std::max(x0 - px, 0), gy0 = std::max(y0 - py, 0);
+        const int gx1 = std::min(x1 + px, width), gy1 = std::min(y1 + py, height);
+        // The glyph's own coverage with a clear border wide enough for every lookup.
+        const int bx = 2 * px + 2, by = 2 * py + 2, stride = w + 2 * bx;
+        glyph.assign(static_cast<std::size_t>(stride) * (h + 2 * by), 0.f);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                glyph[static_cast<std::size_t>(y + by) * stride + x + bx] =
+                    static_cast<float>(texture[static_cast<std::size_t>(y + y0) * width + x + x0]) / 255.f;
+        Tap taps[9] = {tap(0.f, 0.f)};
+        for (int k = 0; k < 8; ++k) taps[k + 1] = tap(-kWays[k][0] * rx, -kWays[k][1] * ry);
+        for (int y = gy0; y < gy1; ++y)
+            for (int x = gx0; x < gx1; ++x) {
                 // Copies laid over each other in one colour cover what any of them covers.
-                float clear = 1.f - coverage(original, width, r, cx, cy);
-                for (const auto& w : kWays) clear *= 1.f - coverage(original, width, r, cx - w[0] * rx, cy - w[1] * ry);
+                float clear = 1.f;
+                for (const Tap& t : taps) {
+                    const float* p = &glyph[static_cast<std::size_t>(y - y0 + by + t.dy) * stride + x - x0 + bx + t.dx];
+                    const float top = p[0] + (p[1] - p[0]) * t.tx;
+                    const float bottom = p[stride] + (p[stride + 1] - p[stride]) * t.tx;
+                    clear *= 1.f - (top + (bottom - top) * t.ty);
+                }
                 texture[static_cast<std::size_t>(y) * width + x] =
                     static_cast<unsigned char>(std::lround(std::clamp(1.f - clear, 0.f, 1.f) * 255.f));
             }
-        g.X0 -= static_cast<float>(r.x0 - grown.x0) / sx;
-        g.Y0 -= static_cast<float>(r.y0 - grown.y0) / sy;
-        g.X1 += static_cast<float>(grown.x1 - r.x1) / sx;
-        g.Y1 += static_cast<float>(grown.y1 - r.y1) / sy;
-        g.U0 = static_cast<float>(grown.x0) / static_cast<float>(width);
-        g.V0 = static_cast<float>(grown.y0) / static_cast<float>(height);
-        g.U1 = static_cast<float>(grown.x1) / static_cast<float>(width);
-        g.V1 = static_cast<float>(grown.y1) / static_cast<float>(height);
+        g.X0 -= static_cast<float>(x0 - gx0) / sx;
+        g.Y0 -= static_cast<float>(y0 - gy0) / sy;
+        g.X1 += static_cast<float>(gx1 - x1) / sx;
+        g.Y1 += static_cast<float>(gy1 - y1) / sy;
+        g.U0 = static_cast<float>(gx0) / static_cast<float>(width);
+        g.V0 = static_cast<float>(gy0) / static_cast<float>(height);
+        g.U1 = static_cast<float>(gx1) / static_cast<float>(width);
+        g.V1 = static_cast<float>(gy1) / static_cast<float>(height);
     }
 }
 

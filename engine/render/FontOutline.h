@@ -8,9 +8,9 @@ struct ImFontAtlas;
 
 namespace engine {
 
-// Atlas padding that leaves room round every glyph for a rim of `radius` font pixels,
-// for fonts rasterised `oversample` times across. Set before the atlas is built.
-int paddingForRim(float radius, int oversample);
+// Atlas padding that leaves room round every glyph for a rim of `radius` font pixels
+// (the rim font rasterised without oversampling). Set before the atlas is built.
+int paddingForRim(float radius);
 
 // Grows every glyph of `rim`, already built into `atlas`, by `radius` font pixels: its
 // quad and its pixels, which become the rim's coverage. The letters' advances stay, so

@@ -28,11 +28,10 @@ const ImWchar kGlyphs[] = {
     0,
 };
 
-int oversampling(float pixels) { return pixels < 64.f ? 2 : 1; }  // large glyphs are smooth enough alone
-
-ImFont* loadFont(const char* path, float pixels) {
+// Large glyphs are smooth enough alone, and so is a rim at any size.
+ImFont* loadFont(const char* path, float pixels, int oversample) {
     ImFontConfig config;
-    config.OversampleH = oversampling(pixels);
+    config.OversampleH = oversample;
     return ImGui::GetIO().Fonts->AddFontFromFileTTF(path, pixels, &config, kGlyphs);
 }
 
@@ -51,22 +50,21 @@ Overlay::Overlay(SDL_Window* window, void* glContext) {
             Log::error(std::string("font not found: ") + paths[style] +
                        " (install fonts-dejavu-core); the interface falls back to ImGui's own font");
         for (std::size_t size = 0; size < std::size(kFontPixels); ++size) {
-            ImFont* font = present ? loadFont(paths[style], kFontPixels[size]) : nullptr;
+            ImFont* font = present ? loadFont(paths[style], kFontPixels[size], kFontPixels[size] < 64.f ? 2 : 1) : nullptr;
             if (!font) font = style == 0 ? io.Fonts->AddFontDefault() : fonts_[0][size];
             fonts_[style][size] = font;
         }
     }
     const bool regular = std::filesystem::exists(kRegularFont);
-    for (std::size_t size = 0; size < std::size(kFontPixels); ++size) {
-        ImFont* rim = regular ? loadFont(kRegularFont, kFontPixels[size]) : nullptr;
+    for (std::size_t size = 0; size < std::size(kRimFontPixels); ++size) {
+        ImFont* rim = regular ? loadFont(kRegularFont, kRimFontPixels[size], 1) : nullptr;
         rims_[size] = rim ? rim : io.Fonts->AddFontDefault();
-        io.Fonts->TexGlyphPadding = std::max(io.Fonts->TexGlyphPadding,
-                                             paddingForRim(kRimPixels[size], oversampling(kFontPixels[size])));
+        io.Fonts->TexGlyphPadding = std::max(io.Fonts->TexGlyphPadding, paddingForRim(kRimPixels[size]));
     }
     io.FontDefault = fonts_[0][1];
     // Built now rather than on the first frame, so text can be measured before one.
     io.Fonts->Build();
-    for (std::size_t size = 0; size < std::size(kFontPixels); ++size) growIntoRim(*io.Fonts, *rims_[size], kRimPixels[size]);
+    for (std::size_t size = 0; size < std::size(kRimFontPixels); ++size) growIntoRim(*io.Fonts, *rims_[size], kRimPixels[size]);
     sdlBackend_ = ImGui_ImplSDL2_InitForOpenGL(window, glContext);
     glBackend_ = sdlBackend_ && ImGui_ImplOpenGL3_Init("#version 330 core");
     if (!glBackend_) error_ = "Dear ImGui could not start its SDL and OpenGL backends";
@@ -88,7 +86,9 @@ ImFont* Overlay::font(FontStyle style, float pixelSize) const {
     return fonts_[style == FontStyle::Bold ? 1 : 0][sizeFor(pixelSize)];
 }
 
-ImFont* Overlay::rimFont(float pixelSize) const { return rims_[sizeFor(pixelSize)]; }
+ImFont* Overlay::rimFont(float pixelSize) const {
+    return pixelSize <= kRimFontPixels[0] ? rims_[0] : rims_[1];
+}
 
 void Overlay::handle(const SDL_Event& event) {
     ImGui::SetCurrentContext(context_);

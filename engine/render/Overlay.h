@@ -30,9 +30,12 @@ struct OverlayFrame {
 class Overlay {
 public:
     static constexpr float kFontPixels[] = {24.f, 48.f, 96.f};
-    // The rim round outlined letters, in font pixels at each size: about a sixteenth of
-    // the letters' height, and 2 at the smallest so that small text keeps a rim.
-    static constexpr float kRimPixels[] = {2.f, 2.88f, 5.76f};
+    // Rim fonts are rasterised at the two smaller sizes only: a rim is a soft edge and
+    // scales up without showing it, so larger text takes the larger rim. Its width in
+    // font pixels at each: about a sixteenth of the letters' height, and 2 at the
+    // smallest so that small text keeps a rim.
+    static constexpr float kRimFontPixels[] = {24.f, 48.f};
+    static constexpr float kRimPixels[] = {2.f, 2.88f};
 
     Overlay(SDL_Window* window, void* glContext);
     ~Overlay();
@@ -54,7 +57,7 @@ private:
 
     ImGuiContext* context_ = nullptr;
     ImFont* fonts_[2][std::size(kFontPixels)] = {};
-    ImFont* rims_[std::size(kFontPixels)] = {};
+    ImFont* rims_[std::size(kRimFontPixels)] = {};
     bool sdlBackend_ = false;
     bool glBackend_ = false;
     std::string error_;

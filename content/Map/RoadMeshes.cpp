@@ -21,6 +21,7 @@ namespace {
 
 enum Band : std::size_t { kAsphalt, kShoulder, kKerb, kPavement, kVerge, kBands };
 enum Paint : std::size_t { kWhite, kYellow, kPaints };
+enum PadRun : std::size_t { kPad, kPadVerge, kPadRuns };
 
 constexpr float kKerbHeight = 0.15f;   // m
 constexpr float kVergeWidth = 4.f;     // m, from the road's edge down to below the land
@@ -113,17 +114,29 @@ void line(MeshBuilder& b, std::size_t paint, const Road& road, const std::vector
     for (float s = ss.front() + gap * 0.5f; s + dash < ss.back(); s += dash + gap) quadAt(s, s + dash);
 }
 
-void disc(MeshBuilder& b, std::size_t run, const Vec3& centre, float radius) {
+// A paved disc and, round its rim, a verge sloping down below the land as a road's does:
+// a wheel that leaves the disc beside a road rolls off it and back on, instead of meeting
+// its edge standing above the land.
+void disc(MeshBuilder& b, const RoadNetwork& map, const Vec3& centre, float radius) {
     constexpr int kSides = 28;
+    // Its sides touch the circle the roads are trimmed to, so the disc covers all of it.
+    const float corner = radius / std::cos(3.14159265f / kSides);
     const std::uint32_t c = b.vertex(centre, kUp, {centre.x, centre.z});
-    std::uint32_t first = 0, prev = 0;
-    for (int i = 0; i <= kSides; ++i) {
-        const float a = 2.f * 3.14159265f * static_cast<float>(i % kSides) / kSides;
-        const Vec3 p = centre + Vec3(std::sin(a), 0.f, std::cos(a)) * radius;
-        const std::uint32_t v = i < kSides ? b.vertex(p, kUp, {p.x, p.z}) : first;
-        if (i == 0) first = v;
-        else b.triangle(run, c, prev, v);
-        prev = v;
+    std::uint32_t rim[kSides], top[kSides], foot[kSides];
+    for (int i = 0; i < kSides; ++i) {
+        const float a = 2.f * 3.14159265f * static_cast<float>(i) / kSides;
+        const Vec3 out{std::sin(a), 0.f, std::cos(a)};
+        const Vec3 p = centre + out * corner, q = p + out * kVergeWidth - kUp * kVergeDrop;
+        const Vec3 n = glm::normalize(kUp * kVergeWidth + out * kVergeDrop);
+        rim[i] = b.vertex(p, kUp, {p.x, p.z});
+        // Drawn on the land's picture, placed as the land's is.
+        top[i] = b.vertex(p, n, {p.x, p.z}, landColour(map.regions(), p.x, p.z, 0.3f));
+        foot[i] = b.vertex(q, n, {q.x, q.z}, landColour(map.regions(), q.x, q.z, 0.3f));
+    }
+    for (int i = 0; i < kSides; ++i) {
+        const int j = (i + 1) % kSides;
+        b.triangle(kPad, c, rim[i], rim[j]);
+        b.quad(kPadVerge, top[i], foot[i], foot[j], top[j]);
     }
 }
 
@@ -227,10 +240,10 @@ void buildRoads(engine::World& world, engine::Transform& root, const RoadNetwork
     }
 
     // Where roads meet, and where one ends with nowhere to go but back.
-    MeshBuilder pads(1), stops(1);
+    MeshBuilder pads(kPadRuns), stops(1);
     for (const Node& node : map.nodes()) {
         if (node.regiao != region) continue;
-        if (node.raio > 0.f) disc(pads, 0, node.posicao() + kUp * kPadLift, node.raio);
+        if (node.raio > 0.f) disc(pads, map, node.posicao() + kUp * kPadLift, node.raio);
     }
     for (const Junction& j : map.junctions()) {
         if (map.nodes()[static_cast<std::size_t>(j.no)].regiao != region) continue;
@@ -243,7 +256,9 @@ void buildRoads(engine::World& world, engine::Transform& root, const RoadNetwork
     if (!pads.empty()) {
         auto mesh = pads.finish("Cruzamentos");
         engine::GameObject& object = world.createObject("Cruzamentos", &group.transform());
-        object.addComponent<engine::MeshRenderer>(mesh, m.asfalto).setCastShadows(false);
+        auto& drawn = object.addComponent<engine::MeshRenderer>(mesh);
+        drawn.setMaterials({m.asfalto, m.terreno});
+        drawn.setCastShadows(false);
         object.addComponent<engine::MeshCollider>().setSharedMesh(mesh);
     }
     if (!stops.empty())

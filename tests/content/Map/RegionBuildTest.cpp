@@ -107,6 +107,51 @@ TEST_P(RegionBuild, HasItsPlacesAndGroundUnderEveryRoadPoint) {
     }
 }
 
+// Round every junction's paved disc the ground meets its rim and climbs to it gently:
+// a wheel rolling back onto the disc from beside a road finds no edge to stop against.
+TEST_P(RegionBuild, TheGroundMeetsEveryJunctionDiscWithNoStep) {
+    boleia::testing::TempDataFolder folder;
+    const content::RoadNetwork& map = content::mapNetwork();
+    const int region = GetParam();
+    const content::RegionData& data = map.regions()[static_cast<std::size_t>(region)];
+    engine::World world;
+    world.scenes().registerScene(data.nome, data.indice,
+                                 [&](engine::World& w) { content::buildRegion(w, map, region, cities()); });
+    world.scenes().loadScene(data.indice);
+    world.frame(1.f / 60.f);
+    auto& physics = world.module<engine::PhysicsWorld>();
+    constexpr float kStep = 0.05f;       // m between samples, walking in towards the disc
+    constexpr float kMostClimb = 0.02f;  // m a sample onto the disc or its verge may rise
+    int discs = 0;
+    for (const content::Node& node : map.nodes()) {
+        if (node.regiao != region || node.raio <= 0.f) continue;
+        ++discs;
+        const Vec3 centre = node.posicao();
+        for (float angle = 0.f; angle < 360.f; angle += 3.f) {
+            const Vec3 out{std::sin(glm::radians(angle)), 0.f, std::cos(glm::radians(angle))};
+            auto ground = [&](float r) {
+                return physics.raycast(centre + out * r + Vec3(0.f, 5.f, 0.f), {0.f, -1.f, 0.f}, 10.f);
+            };
+            SCOPED_TRACE(node.data->id + " at " + std::to_string(static_cast<int>(angle)) + " degrees");
+            // Just outside the rim: the disc's verge, a road or a pavement, never the land far below.
+            const auto inside = ground(node.raio - 0.3f), outside = ground(node.raio + 0.05f);
+            ASSERT_TRUE(inside && outside);
+            EXPECT_GE(outside->point.y, inside->point.y - 0.03f) << "the ground at the rim lies below the disc";
+            const float far = node.raio + 3.f;
+            float before = ground(far)->point.y;
+            for (float r = far - kStep; r >= node.raio - 0.3f; r -= kStep) {
+                const auto hit = ground(r);
+                ASSERT_TRUE(hit);
+                if (hit->gameObject().name() == "Cruzamentos") {
+                    ASSERT_LE(hit->point.y - before, kMostClimb) << "a step up onto the disc at " << r << " m";
+                }
+                before = hit->point.y;
+            }
+        }
+    }
+    EXPECT_GT(discs, 10);
+}
+
 // The land, the roads, their paint and junctions lie flat: what they would add to the sun's
 // shadow map is triangles, not shadows. Scenery that stands up casts.
 TEST(RegionLook, OnlyWhatStandsOnTheGroundCastsShadows) {

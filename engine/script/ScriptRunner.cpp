@@ -138,7 +138,7 @@ ScriptRunner::ScriptRunner(World& world, std::ostream& out) : world_(world), out
         [this](const Args& args) {
             const nlohmann::json current = state();
             const nlohmann::json* value = lookupStatePath(current, args[0]);
-            if (!value) return Outcome::fail("no state key " + args[0]);
+            if (!value) return Outcome::fail(missingKey(current, args[0]));
             out_ << args[0] << " = " << value->dump() << std::endl;
             return Outcome::done();
         },
@@ -253,6 +253,14 @@ nlohmann::json ScriptRunner::state() const {
     return out;
 }
 
+std::string ScriptRunner::missingKey(const nlohmann::json& current, const std::string& path) const {
+    const std::string key = path.substr(0, path.find('.'));
+    const bool known = std::any_of(state_.begin(), state_.end(), [&](const auto& entry) { return entry.first == key; });
+    // A key whose owner is not in the scenes loaded now reads as nothing, not as a typo.
+    if (known && !current.contains(key)) return "state " + key + " is empty: it is not available in this scene";
+    return "no state key " + path;
+}
+
 const ScriptRunner::NamedCommand* ScriptRunner::find(const std::string& name) const {
     for (const auto& command : commands_)
         if (command.name == name) return &command;
@@ -275,7 +283,7 @@ ScriptRunner::Outcome ScriptRunner::expect(const Args& args) const {
     const std::string text = valueText(args);
     const nlohmann::json current = state();
     const nlohmann::json* value = lookupStatePath(current, args[0]);
-    if (!value) return Outcome::fail("no state key " + args[0]);
+    if (!value) return Outcome::fail(missingKey(current, args[0]));
     if (!compare(*value, args[1], *literal(text)))
         return Outcome::fail("expected " + args[0] + " " + args[1] + " " + text + ", but it is " + value->dump());
     return Outcome::done();

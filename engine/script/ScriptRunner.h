@@ -87,6 +87,8 @@ private:
     std::string checkLine(const Args& words) const;
     Outcome run(const Args& words);
     Outcome expect(const Args& args) const;
+    // Why `path` reads nothing in `current`: no such key, or a key whose state is empty now.
+    std::string missingKey(const nlohmann::json& current, const std::string& path) const;
     // Words separated by blanks; double quotes group words and stay on the word, so
     // `expect gear == "1"` compares with the text 1. Commands taking text unquote it.
     static Args tokenize(const std::string& text);

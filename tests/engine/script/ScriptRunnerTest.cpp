@@ -31,6 +31,7 @@ Played play(const std::string& script) {
     engine::ScriptRunner runner(world, out);
     runner.addState("money", [] { return 25000; });
     runner.addState("truck", [] { return nlohmann::json{{"gear", "1"}, {"pos", {1.5, 0, -2}}}; });
+    runner.addState("job", [] { return nlohmann::json(nullptr); });  // its owner is not in this scene
     runner.addCommand("find", [&](const engine::ScriptRunner::Args& args) {
         std::string error;
         engine::GameObject* found = runner.resolve(args.at(0), error);
@@ -76,6 +77,11 @@ INSTANTIATE_TEST_SUITE_P(Engine, Scripts, ::testing::Values(
     ScriptCase{"UnknownCommand", "dance\n", Status::Failed, "test.txt:1: unknown command dance"},
     ScriptCase{"BadArgument", "wait soon\n", Status::Failed, "test.txt:1: wait takes a number of seconds"},
     ScriptCase{"UnknownKey", "print truck.fuel\n", Status::Failed, "test.txt:1: no state key truck.fuel"},
+    ScriptCase{"UnknownTopKey", "expect fuel == 1\n", Status::Failed, "test.txt:1: no state key fuel"},
+    ScriptCase{"PrintOfAnEmptyState", "print job.Destino\n", Status::Failed,
+               "test.txt:1: state job is empty: it is not available in this scene"},
+    ScriptCase{"ExpectOnAnEmptyState", "expect job == 1\n", Status::Failed,
+               "test.txt:1: state job is empty: it is not available in this scene"},
     ScriptCase{"QuitStopsTheScript", "quit\nexpect money == 1\n", Status::Finished, ""},
     ScriptCase{"ObjectsByPathOrUniqueName", "find HUD/Botao\nfind Canvas\n", Status::Finished,
                "HUD/Botao\nCanvas\n"},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/Map/RoadNetwork.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/math/Scalar.h"
@@ -37,6 +38,10 @@ constexpr double kStuckAfter = 3.0;    // s stopped with the throttle held: some
 constexpr double kBackFor = 3.0;       // s of reversing away from it
 constexpr float kPlanAhead = 6.f;      // m ahead of the truck where its route starts
 constexpr float kOffLine = 15.f;       // m off its line that make it plan again
+constexpr float kTurnBackLink = 12.f;  // m, longest link from a road's end back onto its other lane
+constexpr float kYardTurnRadius = 10.f;  // m, the circle a truck turns round on in a yard
+constexpr float kYardTurnFrom = 30.f;    // m into the yard, at least, where that circle starts
+constexpr float kYardDrift = 4.f;        // m to the side away from the route's start, before it
 
 Vec3 flat(Vec3 v) { return {v.x, 0.f, v.z}; }
 
@@ -161,6 +166,56 @@ std::vector<Vec3> lineUpPath(const Vec3& kingpin, const Vec3& along, const Vec3&
     return path;
 }
 
+// The road point nearest to `at` whose chain runs the way the truck faces, so a truck on
+// one carriageway is not routed from the other one's lane back the way it came.
+int nearestAlong(const std::vector<game::Point>& points, const Vec3& at, const Vec3& forward) {
+    int best = -1;
+    float bestD = 1e30f;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const game::Point& p = points[i];
+        if (p.neighbours.empty()) continue;
+        // A short link turns back at a dead end: such a point runs either way.
+        const Vec3 onward = flat(points[static_cast<std::size_t>(p.neighbours.front())].position - p.position);
+        if (glm::length(onward) > kTurnBackLink && glm::dot(onward, flat(forward)) < 0.f) continue;
+        const float d = glm::length(flat(p.position - at));
+        if (d < bestD) bestD = d, best = static_cast<int>(i);
+    }
+    return best;
+}
+
+// The way out of a depot's yard for a truck that faces into it (it has just delivered
+// there, or the tow left it at the gate): on into the yard, round on a circle towards the
+// side the route starts on, and back out along the yard onto that lane. Turning at the gate would put it
+// across the verge or into the guard rails. Empty when the truck is not in that position,
+// or when that yard is where it is going.
+std::vector<Vec3> wayOutOfYard(const Vec3& from, const Vec3& forward, const Vec3& routeStart, int goingTo) {
+    for (const content::DepotPlace& depot : content::mapNetwork().depots()) {
+        if (depot.id == goingTo) continue;
+        const float yaw = glm::radians(depot.rumo);
+        const Vec3 in{std::sin(yaw), 0.f, std::cos(yaw)}, side{in.z, 0.f, -in.x};
+        const Vec3 gate = flat(depot.entrada);
+        const float u = glm::dot(flat(from) - gate, in), v = glm::dot(flat(from) - gate, side);
+        const float depth = depot.patioTamanho.z, halfWidth = depot.patioTamanho.x * 0.5f;
+        const bool atYard = u > -30.f && u < depth && std::abs(v) < halfWidth;
+        if (!atYard || glm::dot(flat(forward), in) < 0.3f || glm::length(flat(routeStart) - gate) > 35.f) continue;
+        auto at = [&](float along, float across) { return gate + in * along + side * across; };
+        const float lane = glm::dot(flat(routeStart) - gate, side);
+        const float toward = lane < 0.f ? -1.f : 1.f;
+        const float start = std::clamp(u + 12.f, kYardTurnFrom, depth - kYardTurnRadius - 6.f);
+        const float drift = -toward * kYardDrift, centre = drift + toward * kYardTurnRadius;
+        std::vector<Vec3> way{flat(from)};
+        for (int k = 0; k <= 12; ++k) {
+            const float a = 3.14159265f * static_cast<float>(k) / 12.f;
+            way.push_back(at(start + kYardTurnRadius * std::sin(a), centre - toward * kYardTurnRadius * std::cos(a)));
+        }
+        const float out = centre + toward * kYardTurnRadius;
+        way.push_back(at(start * 0.5f, (out + lane) * 0.5f));
+        way.push_back(at(8.f, lane));
+        return way;
+    }
+    return {};
+}
+
 }  // namespace
 
 Autopilot::Autopilot(engine::World& world, double seconds)
@@ -188,9 +243,13 @@ void Autopilot::steerTowards(float wanted) {
         const bool toCentre = std::abs(demand) < std::abs(x) || demand * x < 0.f;
         return engine::moveTowards(x, demand, game::Setas::Rampa(truck.Velocity, toCentre) * dt);
     };
-    float best = 0.f;
-    for (float demand : {1.f, -1.f})
-        if (std::abs(after(demand) - wanted) < std::abs(after(best) - wanted)) best = demand;
+    float best = 0.f, gap = std::abs(after(0.f) - wanted);
+    for (float demand : {1.f, -1.f}) {
+        // A tie goes to the key: only an arrow's own press or release sets the steering,
+        // so holding none leaves a steering that a hidden HUD kept where it was.
+        const float g = std::abs(after(demand) - wanted);
+        if (g < gap || (g == gap && demand * (wanted - x) > 0.f)) best = demand, gap = g;
+    }
     set(right_, best > 0.f);
     set(left_, best < 0.f);
 }
@@ -236,11 +295,11 @@ void Autopilot::plan() {
     game::CentralCargas& board = *manager.centralCargas;
     game::GPS& gps = *board.gps;
     const Vec3 origin = gps.transform().position();
-    // From the road point nearest a little way ahead, so a truck on one carriageway is
-    // not routed from the other.
+    // From the road point nearest a little way ahead that leads on the way the truck faces.
     const Vec3 ahead = truck.transform().position() + flat(truck.transform().forward()) * kPlanAhead;
     game::RouteFinder finder(gps.points);
-    const int from = finder.FindNearestPoint(ahead - origin);
+    int from = nearestAlong(gps.points, ahead - origin, truck.transform().forward());
+    if (from < 0) from = finder.FindNearestPoint(ahead - origin);
     line_.clear();
     plannedFor_ = truck.Destino;
     yardOf_ = 0;
@@ -256,6 +315,10 @@ void Autopilot::plan() {
         candidate.push_back(sign + origin);
         const float length = lineLength(candidate, candidate.front());
         if (length < shortest) shortest = length, line_ = std::move(candidate), yardOf_ = id;
+    }
+    if (!line_.empty()) {
+        std::vector<Vec3> way = wayOutOfYard(truck.transform().position(), truck.transform().forward(), line_.front(), yardOf_);
+        line_.insert(line_.begin(), way.begin(), way.end());
     }
     yardAdded_ = false;
 }

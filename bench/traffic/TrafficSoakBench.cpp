@@ -87,6 +87,18 @@ void BM_TrafficSoak(benchmark::State& state) {
                     ++deliveries;          // at a job's depot, or with no job at the nearest one
                     board->Missao(0);  // the first job on the board, wherever it goes
                 } else if (manager) {
+                    if (truck) {
+                        // Where, and the car nearest to it: a tow beside a car is traffic's, not the autopilot's.
+                        const engine::Vec3 at = truck->transform().position();
+                        float nearest = 1e9f;
+                        bool knockedOut = false;
+                        for (const game::AIVehicle* car : world.findObjectsOfType<game::AIVehicle>())
+                            if (const float d = glm::distance(car->transform().position(), at); d < nearest)
+                                nearest = d, knockedOut = car->failed;
+                        std::printf("tow at minute %ld: truck at %.0f %.0f %.0f facing %.0f, job to %d, nearest car %.0f m%s\n",
+                                    f / 3600, at.x, at.y, at.z, truck->transform().eulerAngles().y, truck->Destino,
+                                    nearest, knockedOut ? " (knocked out)" : "");
+                    }
                     ++failures;  // stuck or lost: the tow takes the truck back to its last depot
                     manager->ChamarReboque();
                 }

@@ -12,6 +12,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/UiImage.h"
@@ -99,6 +100,7 @@ GameObject& buildMinimap(engine::Transform& panel, game::Minimapa& mapas, game::
     return frame.gameObject();
 }
 
+// Returns the map's close button.
 GameObject& buildFullMap(engine::World& world, const RoadNetwork& network, game::Minimapa& mapas, GameObject& player) {
     GameObject& root = world.createObject("MapaCompleto");
     const auto screen = world.module<engine::Renderer>().screenSize();
@@ -131,12 +133,12 @@ GameObject& buildFullMap(engine::World& world, const RoadNetwork& network, game:
     engine::UiImage& hint = ui::image(c, "Dica", at({0.5f, 0.f}, {0.f, 50.f}, {900.f, 64.f}), {0.05f, 0.06f, 0.08f, 0.7f});
     hint.raycastTarget = false;
     ui::label(hint.transform(), "Texto", ui::fill(), "Arraste para mover, pince para aproximar", 34.f).raycastTarget = false;
-    ui::button(c, "Fechar", at({1.f, 1.f}, {-160.f, -60.f}, {260.f, 110.f}), "Fechar", ui::palette::amber,
-               [&mapas] { mapas.FecharMapa(); });
+    engine::Button& close = ui::button(c, "Fechar", at({1.f, 1.f}, {-160.f, -60.f}, {260.f, 110.f}), "Fechar",
+                                       ui::palette::amber, [&mapas] { mapas.FecharMapa(); });
     mapas.mapaCompleto = &root;
     mapas.cameraMapa = &eye;
     root.setActive(false);
-    return root;
+    return close.gameObject();
 }
 
 }  // namespace
@@ -155,10 +157,10 @@ GpsObjects buildGps(engine::World& world, engine::GameObject& drivingPanel) {
     for (engine::Transform* part : art.iconeJogador->transform().children()) billboards.marcadores.emplace_back(&part->gameObject());
     billboards.tamanhoReferencia = kZoomPadrao;  // wider than the full map opens, they keep their size on screen
 
-    buildMinimap(drivingPanel.transform(), mapas, gps);
+    GameObject& minimap = buildMinimap(drivingPanel.transform(), mapas, gps);
     billboards.cameraMinimapa = mapas.cameraMinimapa;
-    buildFullMap(world, network, mapas, *art.iconeJogador);
-    return {&gps, art.iconesTransportadoras};
+    GameObject& close = buildFullMap(world, network, mapas, *art.iconeJogador);
+    return {&gps, art.iconesTransportadoras, &minimap, &close};
 }
 
 }  // namespace content

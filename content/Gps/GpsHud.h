@@ -20,6 +20,8 @@ struct GpsObjects {
     game::GPS* gps = nullptr;
     // The route destinations: depot id k's map icon at k - 1, for GPS::LigarGPS.
     std::vector<engine::GameObject*> iconesTransportadoras;
+    engine::GameObject* minimapa = nullptr;    // a tap opens the full map
+    engine::GameObject* fecharMapa = nullptr;  // the full map's close button
 };
 
 // The minimap goes on `drivingPanel`, the HUD's panel shown while driving.

@@ -25,6 +25,7 @@
 #include "game/Manager/GameManager.h"
 #include "game/Manager/LastPos.h"
 #include "game/UI/CanvasConfig.h"
+#include "game/UI/Inputs/Teclado.h"
 
 namespace content {
 namespace {
@@ -119,6 +120,10 @@ void buildPrincipalScene(engine::World& world, const GameContent& content) {
 
     game::CanvasConfig& hud = buildDrivingHud(world, buildDriverOnFoot(world, savedCharacter()));
     const GpsObjects gps = buildGps(world, *hud.Main);
+    if (auto* keys = hud.gameObject().getComponent<game::Teclado>()) {
+        keys->AbrirMapa = gps.minimapa;
+        keys->FecharMapa = gps.fecharMapa;
+    }
     game::CentralCargas& board = buildFreightBoard(world, *content.fretes, *hud.canvasMain);
     board.gameManager = &manager;
     board.gps = gps.gps;

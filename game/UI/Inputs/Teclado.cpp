@@ -22,7 +22,10 @@ namespace {
 // Finger ids of the taps; the held fingers have theirs in the header. Far above the ids
 // the window gives real fingers and the mouse.
 constexpr int kTapEngine = 1101, kTapCamera = 1102, kTapPause = 1103, kTapSignal = 1104,
-              kTapDoor = 1105, kTapGear = 1106, kTapTrailer = 1107;
+              kTapDoor = 1105, kTapGear = 1106, kTapTrailer = 1107, kTapMap = 1108;
+// How far from the screen's middle the view's finger drags before it lands there again,
+// of the screen's height.
+constexpr float kLookReach = 0.3f;
 constexpr float kRadiansPerDegree = 0.01745329f;
 
 // The keys, each looked up by name once rather than in every frame.
@@ -150,6 +153,11 @@ void Teclado::update() {
     if (pressed(k.c) || padPressed(PadButton::X)) tap(kTapCamera, TrocarCam.get());
     const bool start = input().padConnected() && pressed(engine::Input::pad(PadButton::Start));  // even in a menu
     if (pressed(k.escape) || start) tap(kTapPause, shown(Pausar.get()) ? Pausar.get() : Continuar.get());
+    // Back opens the full map, as M does, and closes it again (the open map has the pad).
+    if (input().padConnected() && pressed(engine::Input::pad(PadButton::Back))) {
+        if (shown(FecharMapa.get())) tap(kTapMap, FecharMapa.get());
+        else if (padDriving_) tap(kTapMap, AbrirMapa.get());
+    }
     // The signals on the keys that carry < and >, as their buttons do; T is the trailer's.
     if (pressed(k.comma)) tap(kTapSignal, objectOf(hud->SetaE));
     if (pressed(k.x) || padPressed(PadButton::DpadDown)) tap(kTapSignal, objectOf(hud->SetaOff));
@@ -164,6 +172,7 @@ void Teclado::update() {
     steering();
     gears();
     walking();
+    look();
 }
 
 void Teclado::pedal() {
@@ -269,8 +278,18 @@ void Teclado::walking() {
     hold(joystick_, true, joystick_.down ? at + direction * half : at);
 }
 
+void Teclado::look() {
+    const engine::Vec2 stick{padAxis(engine::PadAxis::RightX), padAxis(engine::PadAxis::RightY)};
+    const engine::Vec2 screen = input().screenSize(), middle = 0.5f * screen;
+    if (stick == engine::Vec2(0.f)) return hold(olhar_, false, olhar_.at);
+    // Near the screen's edge the finger lifts, and lands in the middle again next frame.
+    if (olhar_.down && glm::length(olhar_.at - middle) > kLookReach * screen.y) return hold(olhar_, false, olhar_.at);
+    const engine::Vec2 step = stick * olharVelocidade * world().time().unscaledDeltaTime();
+    hold(olhar_, true, olhar_.down ? olhar_.at + step : middle);
+}
+
 void Teclado::onDisable() {
-    for (Dedo* finger : {&pedal_, &freio_, &esquerda_, &direita_, &volante_, &joystick_, &pular_, &correr_})
+    for (Dedo* finger : {&pedal_, &freio_, &esquerda_, &direita_, &volante_, &joystick_, &pular_, &correr_, &olhar_})
         hold(*finger, false, finger->at);
 }
 

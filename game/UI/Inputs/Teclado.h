@@ -5,7 +5,8 @@
 // back once W lifts, a hidden or disabled widget ignores its key, the wheel turns only
 // as far as a finger could turn it. The arrow keys drive whichever steering scheme is
 // shown: they circle a finger round the steering wheel, hold an arrow button, or tilt
-// the device. On foot the same keys walk the joystick.
+// the device. On foot the same keys walk the joystick. A controller's right stick drags a
+// finger across the open middle of the screen, as a thumb turns the view.
 #include <string_view>
 #include <vector>
 
@@ -33,8 +34,11 @@ public:
     engine::Ref<engine::GameObject> Correr;       // on-foot sprint button, held
     engine::Ref<engine::GameObject> DetachTrailer;  // uncouple button, shown while a trailer is coupled
     engine::Ref<engine::GameObject> PedalAcelerador;  // the newer layout's pedal button, held
+    engine::Ref<engine::GameObject> AbrirMapa;   // the minimap, which a tap opens into the full map
+    engine::Ref<engine::GameObject> FecharMapa;  // the full map's close button
     float voltaVolante = 400.f;  // how fast a key circles the finger round the wheel, degrees per second
     float zonaMorta = 0.2f;      // how far a stick or trigger moves before it counts, of its travel
+    float olharVelocidade = 1200.f;  // how fast the right stick drags the view's finger, pixels per second
 
     void update() override;
     void onDisable() override;
@@ -67,10 +71,11 @@ private:
     void steering();
     void gears();
     void walking();
+    void look();
     void signal(int side);  // a controller's signal button: on, or off when already on that side
 
     Dedo pedal_{1001}, freio_{1002}, esquerda_{1003}, direita_{1004}, volante_{1005},
-        joystick_{1006}, pular_{1007}, correr_{1008};
+        joystick_{1006}, pular_{1007}, correr_{1008}, olhar_{1009};
     float wheelTurn_ = 0.f;  // where the finger is on the wheel, degrees clockwise from the top
     float tilt_ = 0.f;       // the tilt the keys last set
     engine::Ref<engine::GameObject> wheelOf_;  // the Volante wheel_ was found under

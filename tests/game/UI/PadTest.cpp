@@ -136,6 +136,48 @@ TEST(PadTest, OnFootTheStickWalksAndTheFaceButtonsJumpAndSprint) {
     EXPECT_TRUE(p.scene.hud().characterInputs->jump);
 }
 
+// The right stick drags a finger of its own across the open middle of the screen, where a
+// thumb turns the view: as far as it is pushed, at `olharVelocidade` pixels a second.
+TEST(PadTest, TheRightStickDragsTheViewFromTheMiddleOfTheScreen) {
+    Pad p;
+    const engine::Vec2 middle = 0.5f * p.scene.input.screenSize();
+    auto look = [&]() -> const engine::Touch* {
+        for (const engine::Touch& t : p.scene.input.touches())
+            if (!p.scene.ui.isPointerOverUi(t.position)) return &t;
+        return nullptr;
+    };
+    p.pad.set(PadAxis::RightX, 0.6f);  // half-way past the dead zone
+    p.step(2);
+    const engine::Touch* finger = look();
+    ASSERT_NE(finger, nullptr) << "a finger on the view, clear of every widget";
+    EXPECT_EQ(finger->position, middle);
+    for (int i = 0; i < 3; ++i) {
+        p.step();
+        finger = look();
+        ASSERT_NE(finger, nullptr);
+        EXPECT_NEAR(finger->deltaPosition.x, 600.f / 60.f, 0.5f);
+        EXPECT_EQ(finger->deltaPosition.y, 0.f);
+    }
+    // It never leaves the screen: past a third of the height from the middle it lands there again.
+    for (int i = 0; i < 120; ++i) {
+        p.step();
+        for (const engine::Touch& t : p.scene.input.touches())
+            ASSERT_LT(glm::length(t.position - middle), 0.31f * p.scene.input.screenSize().y);
+    }
+    p.pad.set(PadAxis::RightX, 0.1f);  // inside the dead zone: let go
+    p.step(3);
+    EXPECT_EQ(look(), nullptr);
+
+    // On foot the same finger turns the driver's camera through the HUD's drag area.
+    p.tap(PadButton::B);
+    ASSERT_TRUE(game::CanvasConfig::ForaCaminhao);
+    p.pad.set(PadAxis::RightX, 1.f);
+    p.pad.set(PadAxis::RightY, 1.f);
+    p.run(0.5f);
+    EXPECT_GT(p.scene.hud().characterInputs->orbit.x, 0.f);
+    EXPECT_LT(p.scene.hud().characterInputs->orbit.y, 0.f) << "as a drag upwards does";
+}
+
 TEST(PadTest, WhileThePausePanelIsUpAMovesTheFocusAndPressesIt) {
     Pad p;
     p.tap(PadButton::Start);

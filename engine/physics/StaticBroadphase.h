@@ -11,6 +11,8 @@
 //   collider that is added or moved looks for what it overlaps among the moving and the
 //   settled objects of Bullet's own trees. Pairs go to the one pair cache, and Bullet's
 //   cleanup drops them once the bounds part, as it does every other pair.
+// - A moving trigger that meets no static solid lets its volume run ahead of it, so it
+//   looks for pairs a fraction as often: the dispatcher decides from the exact shapes.
 // - Rays and swept shapes look in every solid tree, and in the trigger trees only while
 //   casts see triggers; bounds queries look in all.
 // Internal to physics.

@@ -37,7 +37,7 @@ void DriverOnFootFrame(benchmark::State& state) {
     for (auto _ : state) {
         // Turning all the while, so he crosses the kerb and back; the hands held out half the time.
         inputs.move = {std::sin(frame * 0.01f), std::cos(frame * 0.01f)};
-        pins->handsWeight = (frame / 120) % 2 ? 1.f : 0.f;
+        pins->leftHandWeight = pins->rightHandWeight = (frame / 120) % 2 ? 1.f : 0.f;
         world.frame(1.f / 60.f);
         ++frame;
     }

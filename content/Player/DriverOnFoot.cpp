@@ -61,11 +61,20 @@ engine::GameObject& buildWalkingDriver(engine::World& world, engine::Transform& 
     pins.rightFoot = feet.rightFoot;
     pins.leftHand = target("MaoE");
     pins.rightHand = target("MaoD");
-    pins.handsWeight = 0.f;
+    pins.leftHandWeight = pins.rightHandWeight = 0.f;
     auto& door = model.addComponent<game::AlcancePorta>();
     door.callback = &pins;
     door.leftHand = pins.leftHand;
     door.rightHand = pins.rightHand;
+    engine::Transform& spine = *model.transform().find(std::string(joint::Quadril) + "/" + joint::Tronco);
+    auto arm = [&](const char* shoulder, const char* elbow, const char* wrist, engine::Ref<engine::GameObject>& top,
+                   engine::Ref<engine::GameObject>& end) {
+        engine::Transform& s = *spine.find(shoulder);
+        top = &s.gameObject();
+        end = &s.find(elbow)->find(wrist)->gameObject();
+    };
+    arm(joint::OmbroE, joint::CotoveloE, joint::MaoE, door.leftShoulder, door.leftWrist);
+    arm(joint::OmbroD, joint::CotoveloD, joint::MaoD, door.rightShoulder, door.rightWrist);
     return model;
 }
 

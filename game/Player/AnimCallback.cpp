@@ -37,8 +37,8 @@ void AnimCallback::pin(engine::IkGoal goal, const engine::GameObject* target, fl
 void AnimCallback::OnAnimatorIK() {
     if (!_animator) return;
     if (leftHand) {
-        pin(engine::IkGoal::LeftHand, leftHand.get(), handsWeight);
-        pin(engine::IkGoal::RightHand, rightHand.get(), handsWeight);
+        pin(engine::IkGoal::LeftHand, leftHand.get(), leftHandWeight);
+        pin(engine::IkGoal::RightHand, rightHand.get(), rightHandWeight);
     }
     if (leftFoot) {
         pin(engine::IkGoal::LeftFoot, leftFoot.get(), 1.f);

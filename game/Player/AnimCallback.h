@@ -15,8 +15,8 @@ public:
     engine::Ref<PlayerController> playerController;  // found in the model's parents at start
     engine::Ref<engine::Animator> _animator;         // found on the same object at start
     engine::Ref<engine::GameObject> leftHand, rightHand, leftFoot, rightFoot;  // IK targets
-    // How much the hands follow their targets, 0..1, so a reach blends in and out.
-    float handsWeight = 1.f;
+    // How much each hand follows its target, 0..1, so a reach blends in and out.
+    float leftHandWeight = 1.f, rightHandWeight = 1.f;
 
     void start() override;
     void OnFootstep(const engine::AnimationEvent& event);

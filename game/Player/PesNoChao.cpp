@@ -23,7 +23,14 @@ void PesNoChao::start() {
 bool PesNoChao::groundUnder(const engine::Vec3& at, float& offset, engine::Vec3& normal) const {
     const float feet = transform().position().y;
     const engine::Vec3 from(at.x, feet + maxStep, at.z);
-    auto hit = world().module<engine::PhysicsWorld>().raycast(from, -engine::axis::up, 2.f * maxStep, ground);
+    auto& physics = world().module<engine::PhysicsWorld>();
+    auto hit = physics.raycast(from, -engine::axis::up, 2.f * maxStep, ground);
+    // His own capsule is not ground: look on from under where the ray met it.
+    if (hit && capsule_ && hit->collider == capsule_.get()) {
+        const engine::Vec3 below = hit->point - engine::axis::up * 0.01f;
+        hit = physics.raycast(below, -engine::axis::up, 2.f * maxStep - (from.y - below.y), ground);
+        if (hit && hit->collider == capsule_.get()) hit.reset();
+    }
     if (!hit) return false;
     offset = hit->point.y - feet;
     normal = hit->normal;

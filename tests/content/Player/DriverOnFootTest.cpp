@@ -118,7 +118,7 @@ TEST(DriverOnFoot, HandsFollowTheirTargetsByTheirWeightAndWithoutTargetsTheAnima
     auto* pins = scene.model->getComponent<game::AnimCallback>();
     engine::GameObject* target = pins->rightHand.get();
     target->transform().setPosition(scene.body.transform().position() + Vec3(0.35f, 1.3f, 0.4f));
-    pins->handsWeight = 1.f;
+    pins->rightHandWeight = 1.f;
     scene.run(kFrame);
     EXPECT_LT(glm::length(scene.joint("Quadril/Tronco/OmbroD/CotoveloD/MaoD") - target->transform().position()), 1e-3f);
 

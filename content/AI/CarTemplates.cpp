@@ -22,8 +22,8 @@ namespace {
 using engine::Color;
 using engine::Vec3;
 
-constexpr float kFolgaLado = 0.3f;    // m the crash volume reaches past each side
-constexpr float kFolgaFrente = 1.0f;  // m, past the nose and the tail
+constexpr float kFolgaLado = 0.15f;   // m the crash volume reaches past each side
+constexpr float kFolgaFrente = 0.5f;  // m, past the nose and the tail
 
 // One kind of car: its sizes in metres (width across x, length along z, the car stands
 // on y = 0 and faces +z), its speed and weight.
@@ -81,8 +81,9 @@ engine::GameObject& montar(engine::World& world, const Modelo& m, const std::sha
     const float base = m.roda * 0.5f;
     box.setSize({m.largura, m.altura - base, m.comprimento});
     box.setCenter({0.f, base + (m.altura - base) / 2.f, 0.f});
-    // The crash volume: a little wider than the car and a metre longer at each end, more
-    // than a head-on meeting at 180 km/h closes in one 20 ms step. Only the truck's layer meets it.
+    // The crash volume: a little wider and longer than the car, as much as a head-on meeting
+    // at 90 km/h closes in one 20 ms step, and no more, so a near miss leaves the car be.
+    // Only the truck's layer meets it.
     engine::GameObject& alcance = world.createObject("Alcance", &root.transform());
     alcance.setLayer(layer::kSoCaminhao);
     auto& volume = alcance.addComponent<engine::BoxCollider>();

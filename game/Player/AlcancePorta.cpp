@@ -243,7 +243,9 @@ void AlcancePorta::reach(const Handles& handles, float dt) {
 
 void AlcancePorta::update() {
     const float dt = world().time().deltaTime();
-    sinceShown_ += dt;
+    // Timed from the first frame on foot, so that one shows him holding on however
+    // long it took.
+    if (planned_) sinceShown_ += dt;
     CaminhaoMove* at = truck.get();
     if (!at && GameManager::instance) at = GameManager::instance->currentCaminhaoMove.get();
     if (at && truck_.get() != &at->gameObject()) {

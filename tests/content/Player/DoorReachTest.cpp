@@ -85,7 +85,8 @@ struct AtTheDoor {
     engine::GameObject* model = nullptr;
     game::AlcancePorta* door = nullptr;
 
-    explicit AtTheDoor(const content::TruckCatalogue& catalogue, int id) {
+    // `firstFrame`: how long the first frame on foot takes.
+    AtTheDoor(const content::TruckCatalogue& catalogue, int id, float firstFrame = kFrame) {
         engine::GameObject& floor = world.createObject("Chao");
         floor.transform().setPosition({0.f, -0.5f, 0.f});
         floor.addComponent<engine::BoxCollider>().setSize({200.f, 1.f, 200.f});
@@ -107,7 +108,7 @@ struct AtTheDoor {
         const engine::Transform& exit = move->localSair->transform();
         player.transform().setPositionAndRotation(exit.position(), exit.rotation());
         player.setActive(true);
-        world.frame(kFrame);
+        world.frame(firstFrame);
     }
     void run(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5f); ++i) world.frame(kFrame);
@@ -179,6 +180,25 @@ TEST_P(DoorReach, WalkingOffAtOnceHeStepsDownAndLetsGoWithoutHolding) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTruck, DoorReach, ::testing::Range(0, 6));
+
+TEST_F(DoorReach, OnASlowMachineOrGettingBackInHalfwayDownTheStepHeStillComesOutHoldingOn) {
+    // At three frames a second, as a loaded machine may run, he is seen holding on for
+    // two frames: the hold is timed from the first.
+    AtTheDoor scene(*catalogue_, 0, 0.3f);
+    const Door door(scene.truck->transform(), scene.body.transform().position() + Vec3(0.f, 1.5f, 0.f));
+    scene.world.frame(0.3f);
+    EXPECT_LT(glm::length(scene.palm(1) - door.handle), 0.04f);
+    EXPECT_FLOAT_EQ(scene.door->weight(), 1.f);
+
+    scene.run(0.6f);  // halfway down, back in, and out again
+    ASSERT_TRUE(scene.door->steppingOut());
+    scene.player.setActive(false);
+    scene.world.frame(kFrame);
+    scene.player.setActive(true);
+    scene.world.frame(kFrame);
+    EXPECT_LT(glm::length(scene.palm(1) - door.handle), 0.04f);
+    EXPECT_LT(door.toBar(scene.palm(0)), 0.04f);
+}
 
 TEST(DoorReachWay, WalkingBackUpTheNearerHandIsOnTheGrabHandleBeforeHeStops) {
     boleia::testing::DrivingGame game;

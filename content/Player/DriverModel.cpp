@@ -30,7 +30,11 @@ constexpr float kHipHalfWidth = 0.095f;
 constexpr float kSpineToShoulder = 0.47f;
 
 const std::shared_ptr<engine::Mesh>& unitCapsule() {
-    static const auto mesh = std::make_shared<engine::Mesh>(engine::makeCapsule(0.5f, 1.f, 14, 5));
+    static const auto mesh = [] {  // limbs thinner than 12 pixels on screen draw with fewer facets
+        auto fine = std::make_shared<engine::Mesh>(engine::makeCapsule(0.5f, 1.f, 14, 5));
+        fine->setCoarser(std::make_shared<engine::Mesh>(engine::makeCapsule(0.5f, 1.f, 8, 3)), 12.f);
+        return fine;
+    }();
     return mesh;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/math/Rotation.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
 #include "game/GPS/BillBoardIcones.h"
 #include "game/GPS/Minimapa.h"
 
@@ -94,6 +95,75 @@ TEST(Minimapa, IconsAndTheMarkerGrowWithAWideViewAndNeverShrink) {
         EXPECT_FLOAT_EQ(s.depot.transform().localScale().x, grow);
         EXPECT_FLOAT_EQ(arrow.transform().localScale().x, grow);
     }
+}
+
+// A minimap as the HUD builds it: 170 m half height on 400 texels, so half a texel is
+// 0.425 m and its corners, 240 m out, shift that far when the heading turns 0.101 degrees.
+struct DrawnMinimap : MinimapScene {
+    engine::Camera& camera = miniCamera.addComponent<engine::Camera>();
+    DrawnMinimap() {
+        camera.setOrthographic(true);
+        camera.setOrthographicSize(170.f);
+        camera.setTargetTexture(std::make_shared<engine::RenderTexture>(400, 400));
+        icon.transform().setPosition({40.f, 2.f, -70.f});
+    }
+    bool drawn() {
+        frame();
+        return camera.enabled();
+    }
+    void turn(float degrees) {
+        icon.transform().setRotation(icon.transform().rotation() * engine::euler(0.f, degrees, 0.f));
+    }
+};
+
+TEST(Minimapa, ItsPictureIsRedrawnOnceTheTruckTurnsOrMovesHalfATexelAtMostThirtyTimesASecond) {
+    struct Case {
+        float degrees, metres;
+        bool drawn;
+    };
+    for (const Case c : {Case{0.09f, 0.f, false}, {0.112f, 0.f, true}, {-0.112f, 0.f, true}, {0.f, 0.40f, false},
+                         {0.f, 0.45f, true}}) {
+        SCOPED_TRACE(testing::Message() << c.degrees << " degrees, " << c.metres << " m");
+        DrawnMinimap s;
+        EXPECT_TRUE(s.drawn());  // the first frame
+        EXPECT_FALSE(s.drawn());
+        s.turn(c.degrees);
+        s.icon.transform().setPosition(s.icon.transform().position() + Vec3(c.metres, 0.f, 0.f));
+        EXPECT_EQ(s.drawn(), c.drawn);
+    }
+
+    DrawnMinimap s;
+    EXPECT_TRUE(s.drawn());
+    s.turn(20.f);
+    EXPECT_FALSE(s.drawn());  // drawn 1/60 s ago
+    EXPECT_TRUE(s.drawn());
+    s.turn(20.f);
+    EXPECT_FALSE(s.drawn());
+    EXPECT_TRUE(s.drawn());
+}
+
+TEST(Minimapa, AStillPictureIsRedrawnEveryHalfSecondAndNotUnderTheFullMap) {
+    DrawnMinimap s;
+    EXPECT_TRUE(s.drawn());
+    int redraws = 0;
+    for (int i = 0; i < 27; ++i) redraws += s.drawn();  // 0.45 s
+    EXPECT_EQ(redraws, 0);
+    for (int i = 0; i < 6; ++i) redraws += s.drawn();  // to 0.55 s
+    EXPECT_EQ(redraws, 1);
+
+    s.minimap.AbrirMapa();
+    for (int i = 0; i < 40; ++i) {
+        s.turn(5.f);
+        redraws += s.drawn();
+    }
+    EXPECT_EQ(redraws, 1);
+    s.minimap.FecharMapa();
+    EXPECT_TRUE(s.drawn());  // at once, as the truck now heads
+    // Closed again with the truck still, it shows anything set on the full map at once.
+    s.minimap.AbrirMapa();
+    for (int i = 0; i < 6; ++i) EXPECT_FALSE(s.drawn());
+    s.minimap.FecharMapa();
+    EXPECT_TRUE(s.drawn());
 }
 
 }  // namespace

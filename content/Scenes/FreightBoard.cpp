@@ -22,7 +22,14 @@ namespace palette = ui::palette;
 
 constexpr float kFadeIn = 1.f;   // s to black: the board acts when it is dark
 constexpr float kFadeOut = 1.f;  // s back to the road
-constexpr float kRowHeight = 104.f;
+// Six rows at a thumb's height do not fit one column under the header at 16:9: two
+// columns of three, read down the left one first, each row a whole job on one line.
+constexpr int kRowsPerColumn = 3;
+constexpr float kRowHeight = 160.f;  // above ui::kTouchTarget, with room for a wrapped name
+constexpr float kRowWidth = 880.f;
+constexpr float kRowGap = 32.f;
+constexpr float kColumnX = 460.f;    // each column's centre either side of the middle
+constexpr float kTopRowY = 196.f;    // above the middle, clear of the title and the money
 constexpr Color kRow{0.16f, 0.20f, 0.27f, 0.95f};
 
 int longestJobList(const FreightCatalogue& fretes) {
@@ -31,22 +38,40 @@ int longestJobList(const FreightCatalogue& fretes) {
     return static_cast<int>(rows);
 }
 
+// Within a row, from its left edge: the cargo, the city and the pay.
+constexpr float kCargoX = 24.f, kCargoWidth = 360.f;
+constexpr float kCityX = 522.f, kCityWidth = 264.f;
+constexpr float kPayX = 770.f, kPayWidth = 200.f;
+
 void buildRows(game::CentralCargas& board, engine::Transform& panel, int rows) {
-    const float top = 250.f;
-    for (const auto& [text, x] : {std::pair{"Carga", -430.f}, {"Destino", 150.f}, {"Pagamento", 520.f}})
-        ui::label(panel, std::string("Cabecalho") + text, at({0.5f, 0.5f}, {x, top + 70.f}, {420, 50}), text, 34.f)
-            .color = palette::amber;
+    const int columns = (rows + kRowsPerColumn - 1) / kRowsPerColumn;
+    for (int column = 0; column < columns; ++column) {
+        const float left = (column == 0 ? -kColumnX : kColumnX) - kRowWidth / 2.f;
+        const float y = kTopRowY + kRowHeight / 2.f + 32.f;
+        const std::string suffix = std::to_string(column);
+        auto header = [&](const char* text, float x, float width, engine::TextAnchor alignment) {
+            ui::label(panel, std::string("Cabecalho") + text + suffix, at({0.5f, 0.5f}, {left + x, y}, {width, 44}),
+                      text, 34.f, alignment)
+                .color = palette::amber;
+        };
+        header("Carga", kCargoX + kCargoWidth / 2.f, kCargoWidth, engine::TextAnchor::MiddleLeft);
+        header("Destino", kCityX, kCityWidth, engine::TextAnchor::MiddleCenter);
+        header("Pagamento", kPayX, kPayWidth, engine::TextAnchor::MiddleCenter);
+    }
     for (int i = 0; i < rows; ++i) {
-        const float y = top - static_cast<float>(i) * (kRowHeight + 12.f);
-        engine::UiImage& face = ui::image(panel, "Frete" + std::to_string(i), at({0.5f, 0.5f}, {0, y}, {1500, kRowHeight}), kRow);
+        const float x = i / kRowsPerColumn == 0 ? -kColumnX : kColumnX;
+        const float y = kTopRowY - static_cast<float>(i % kRowsPerColumn) * (kRowHeight + kRowGap);
+        engine::UiImage& face =
+            ui::image(panel, "Frete" + std::to_string(i), at({0.5f, 0.5f}, {x, y}, {kRowWidth, kRowHeight}), kRow);
+        ui::roundFace(face, 18.f);
         auto& button = face.gameObject().addComponent<engine::Button>();
         button.onClick.addListener(board, [&board, i] { board.Missao(i); });
         auto& row = face.gameObject().addComponent<game::FreteButton>();
         engine::Transform& t = face.transform();
-        row.nomeCarga = &ui::label(t, "NomeCarga", at({0.f, 0.5f}, {330, 0}, {620, 80}), "", 40.f,
-                                   engine::TextAnchor::MiddleLeft);
-        row.nomeDestino = &ui::label(t, "NomeDestino", at({0.5f, 0.5f}, {150, 0}, {420, 80}), "", 40.f);
-        row.lucro = &ui::label(t, "Lucro", at({1.f, 0.5f}, {-230, 0}, {380, 80}), "", 44.f);
+        row.nomeCarga = &ui::label(t, "NomeCarga", at({0.f, 0.5f}, {kCargoX + kCargoWidth / 2.f, 0}, {kCargoWidth, 120}),
+                                   "", 38.f, engine::TextAnchor::MiddleLeft);
+        row.nomeDestino = &ui::label(t, "NomeDestino", at({0.f, 0.5f}, {kCityX, 0}, {kCityWidth, 120}), "", 38.f);
+        row.lucro = &ui::label(t, "Lucro", at({0.f, 0.5f}, {kPayX, 0}, {kPayWidth, 80}), "", 46.f);
         row.lucro->color = palette::green;
         board.freteButtons.emplace_back(&row);
     }
@@ -100,7 +125,7 @@ game::CentralCargas& buildFreightBoard(engine::World& world, const FreightCatalo
     board.iconeImage = &icon;
     ui::label(c, "Escolha", at({0.5f, 1.f}, {20, -172}, {680, 44}), "Escolha uma carga para levar", 36.f);
     buildRows(board, c, longestJobList(fretes));
-    ui::button(c, "Voltar", at({0.5f, 0.f}, {0, 90}, {420, 110}), "Voltar", palette::green, [&board] { board.Voltar(); });
+    ui::button(c, "Voltar", at({0.5f, 0.f}, {0, 100}, {420, 140}), "Voltar", palette::green, [&board] { board.Voltar(); });
     canvas.setActive(false);
 
     board.CanvasMissoes = &canvas;

@@ -20,7 +20,7 @@
 //           7.0 ms, ours 1.22 to 1.31 ms, with undented panels drawn as their shared
 //           shapes, the cab's inside casting no shadow, a caster's runs drawn in one
 //           call and thin round shapes drawn with fewer facets
-//   then, the same binary before and after in turn (load 16 to 21): 137 to 138 draw
+//   then, built before and after and run in turn (load 16 to 21): 137 to 138 draw
 //           calls, 27.8 to 22.6 k triangles, driver 7.96 and 8.19 to 7.18 and 8.01 ms,
 //           ours 1.49 and 1.55 to 1.44 and 1.62 ms, with the driver's thin limbs drawn
 //           with fewer facets and the minimap redrawn only when its picture would shift

@@ -192,6 +192,7 @@ UiSystem::Finger* UiSystem::finger(int id) {
 void UiSystem::beginFrame() {
     for (auto& edit : std::exchange(edits_, {})) edit();
     padFocus_->update(world_.time().unscaledDeltaTime());
+    letGoOfHidden();
     for (const Touch& touch : std::vector<Touch>(input_.touches())) {
         Finger* f = finger(touch.fingerId);
         switch (touch.phase) {
@@ -206,6 +207,22 @@ void UiSystem::beginFrame() {
                 break;
             case TouchPhase::Stationary: break;
         }
+    }
+}
+
+// A panel opening over a held pedal or arrow hides it under the finger, and the real lift
+// could no longer reach it: the widget hears the finger lift as soon as it is hidden, once.
+void UiSystem::letGoOfHidden() {
+    for (Finger& f : fingers_) {
+        GameObject* pressed = f.pressed.get();
+        if (!pressed || pressed->activeInHierarchy()) continue;
+        f.pressed = nullptr;
+        const PointerEvent event{f.id, f.lastPosition, Vec2(0.f), f.pressPosition, f.canvas.get()};
+        std::vector<Ref<Component>> components;
+        for (const auto& c : pressed->components()) components.emplace_back(c.get());
+        for (const Ref<Component>& ref : components)
+            if (auto* handler = dynamic_cast<PointerUpHandler*>(ref.get()); handler && ref->enabled())
+                handler->onPointerUp(event);
     }
 }
 

@@ -85,6 +85,7 @@ private:
     void press(const Touch& touch);
     void drag(const Touch& touch, Finger& finger);
     void release(const Touch& touch, Finger& finger);
+    void letGoOfHidden();
     Finger* finger(int id);
 
     Input& input_;

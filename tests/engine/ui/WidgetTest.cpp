@@ -232,6 +232,34 @@ TEST_F(WidgetTest, DragsGoToTheObjectThePressFoundWithTheirMovementUntilTheLift)
     EXPECT_EQ(ended, 1);
 }
 
+// A panel that covers the arrow buttons (the freight board, the pause) hides them under
+// the finger; the lift must still come, once, or the steering stays at full lock.
+TEST_F(WidgetTest, AHeldWidgetHiddenHearsItsFingerLiftOnceAsItHides) {
+    auto& group = element("Setas", {500.f, 500.f}, {400.f, 400.f});
+    auto& arrow = element("SetaEsquerda", {200.f, 200.f}, {200.f, 200.f}, &group);  // centred in it
+    arrow.addComponent<engine::UiImage>();
+    auto& events = arrow.addComponent<engine::PointerEvents>();
+    std::vector<std::string> heard;
+    events.onDown.addListener([&](const engine::PointerEvent& e) { heard.push_back("down " + std::to_string(e.fingerId)); });
+    events.onUp.addListener([&](const engine::PointerEvent& e) { heard.push_back("up " + std::to_string(e.fingerId)); });
+
+    input.press(0, {450.f, 500.f});
+    input.press(1, {550.f, 500.f});
+    frame();
+    group.setActive(false);
+    frame();
+    EXPECT_EQ(heard, (std::vector<std::string>{"down 0", "down 1", "up 0", "up 1"})) << "both lift once it is hidden";
+    group.setActive(true);
+    lift({450.f, 500.f}, 0);
+    lift({550.f, 500.f}, 1);
+    EXPECT_EQ(heard.size(), 4u) << "the real lifts later are not heard twice";
+
+    press({500.f, 500.f});
+    lift({500.f, 500.f});
+    EXPECT_EQ(heard.back(), "up 0") << "a press after that works as ever";
+    EXPECT_EQ(heard.size(), 6u);
+}
+
 TEST_F(WidgetTest, TwoFingersWorkTwoWidgetsAtOnce) {
     auto& gas = widget<engine::Slider>("Gas", {1700.f, 300.f}, {400.f, 40.f});
     auto& brake = widget<engine::Button>("Freio", {200.f, 300.f});

@@ -12,6 +12,7 @@
 #include "game/Fretes/CentralCargas.h"
 #include "game/Fretes/Transportadora.h"
 #include "tests/content/Scenes/DrivingGame.h"
+#include "tests/content/Scenes/ScreenBoxes.h"
 
 namespace {
 
@@ -22,23 +23,9 @@ using engine::Vec2;
 // 9 mm on a 6.5-inch phone held sideways, in pixels of a 1080-high reference screen.
 constexpr float kThumb = 135.f;
 
-struct Box {
-    Vec2 lo, hi;
-    bool overlaps(const Box& o) const { return lo.x < o.hi.x && o.lo.x < hi.x && lo.y < o.hi.y && o.lo.y < hi.y; }
-    bool within(const Box& o) const { return lo.x >= o.lo.x && lo.y >= o.lo.y && hi.x <= o.hi.x && hi.y <= o.hi.y; }
-};
-
-Box boxOf(const DrivingGame& game, const GameObject& widget) {
-    const Vec2 a = game.pointOf(widget, {0, 0}), b = game.pointOf(widget, {1, 1});
-    return {glm::min(a, b), glm::max(a, b)};
-}
-
-bool draws(const GameObject& object) {
-    auto* picture = object.getComponent<engine::UiImage>();
-    auto* label = object.getComponent<engine::Label>();
-    return (picture && picture->isActiveAndEnabled() && picture->color.a > 0.f) ||
-           (label && label->isActiveAndEnabled() && !label->text.empty());
-}
+using Box = boleia::testing::ScreenBox;
+using boleia::testing::boxOf;
+using boleia::testing::draws;
 
 class FreightBoardLayout : public ::testing::Test {
 protected:

@@ -17,6 +17,7 @@
 #include "game/Fretes/CentralCargas.h"
 #include "game/Fretes/Transportadora.h"
 #include "tests/content/Scenes/DrivingGame.h"
+#include "tests/content/Scenes/ScreenBoxes.h"
 
 namespace {
 
@@ -48,25 +49,9 @@ void eachObject(GameObject& root, const std::function<void(GameObject&)>& visit)
 // A phone, a wide phone, the reference screen's half and a tablet.
 const Vec2 kScreens[] = {{2400, 1080}, {1920, 1080}, {1280, 720}, {2048, 1536}};
 
-// A widget's rectangle on the screen, in pixels.
-struct Box {
-    Vec2 lo, hi;
-    bool overlaps(const Box& o) const { return lo.x < o.hi.x && o.lo.x < hi.x && lo.y < o.hi.y && o.lo.y < hi.y; }
-    bool within(Vec2 screen) const { return lo.x >= 0.f && lo.y >= 0.f && hi.x <= screen.x && hi.y <= screen.y; }
-};
-
-Box boxOf(const DrivingGame& game, const GameObject& widget) {
-    const Vec2 a = game.pointOf(widget, {0, 0}), b = game.pointOf(widget, {1, 1});
-    return {glm::min(a, b), glm::max(a, b)};
-}
-
-// Whether the widget draws anything: a shown picture or a shown text.
-bool draws(const GameObject& object) {
-    auto* graphic = object.getComponent<engine::UiImage>();
-    auto* label = object.getComponent<engine::Label>();
-    return (graphic && graphic->isActiveAndEnabled() && graphic->color.a > 0.f) ||
-           (label && label->isActiveAndEnabled() && !label->text.empty());
-}
+using Box = boleia::testing::ScreenBox;
+using boleia::testing::boxOf;
+using boleia::testing::draws;
 
 // The outermost canvas a widget is drawn with.
 const engine::Canvas* canvasOf(const GameObject& object) {
@@ -194,7 +179,7 @@ TEST(HudLookContrast, TheMoneyReadsOverTheOpenFreightBoard) {
         game.input.setScreenSize(screen);
         game.frame();
         const Box at = boxOf(game, money);
-        EXPECT_TRUE(at.within(screen));
+        EXPECT_TRUE(at.within(Box{{0.f, 0.f}, screen}));
         // Whatever a later canvas draws over the text dims the letters and their rim alike.
         Color letters = label.color, rim = label.outline;
         for (engine::Canvas* canvas : game.world.findObjectsOfType<engine::Canvas>())
@@ -245,7 +230,7 @@ TEST(HudLook, TheTrailerNoticeCoversNoWidgetNorTheRoadAhead) {
                 if (!draws(part)) return;
                 ++parts;
                 const Box at = boxOf(game, part);
-                EXPECT_TRUE(at.within(screen)) << part.name();
+                EXPECT_TRUE(at.within(Box{{0.f, 0.f}, screen})) << part.name();
                 EXPECT_FALSE(at.overlaps(road)) << part.name();
                 for (const GameObject* widget : hud)
                     EXPECT_FALSE(at.overlaps(boxOf(game, *widget))) << part.name() << " over " << widget->name();

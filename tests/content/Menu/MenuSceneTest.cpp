@@ -25,52 +25,13 @@
 #include "game/Save/GameDatabase.h"
 #include "game/Services/FirstAd.h"
 #include "game/Trucks/Tuning/Partes/LoadPartes.h"
-#include "tests/support/TempDataFolder.h"
+#include "tests/content/Scenes/MenuWorld.h"
 
 namespace {
 
-constexpr float kFrame = 1.f / 60.f;
+struct MenuGame : boleia::testing::MenuWorld {
+    game::Menu* menu = world.findObjectOfType<game::Menu>();
 
-struct MenuGame {
-    boleia::testing::TempDataFolder folder;
-    std::unique_ptr<content::GameContent> content = load();
-    engine::World world{1};
-    engine::Input& input = world.module<engine::Input>();
-    game::Menu* menu = nullptr;
-
-    static std::unique_ptr<content::GameContent> load() {
-        std::string error;
-        auto loaded = content::GameContent::load(error);
-        if (!loaded) throw std::runtime_error("the game's content does not load: " + error);
-        return loaded;
-    }
-
-    MenuGame() {
-        input.setScreenSize(engine::Canvas::kReferenceSize);
-        content::registerScenes(world, *content);
-        world.scenes().loadScene("Menu");
-        frames(2);
-        menu = world.findObjectOfType<game::Menu>();
-    }
-
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) world.frame(kFrame);
-    }
-    engine::GameObject& object(const std::string& name) const {
-        engine::GameObject* found = world.find(name, true);
-        if (!found) throw std::runtime_error("no object " + name);
-        return *found;
-    }
-    bool shown(const std::string& name) const { return object(name).activeInHierarchy(); }
-    void tap(const std::string& name) {
-        const auto placement = engine::place(object(name));
-        if (!placement) throw std::runtime_error(name + " is under no canvas");
-        const engine::Vec2 at = placement->screenPoint(placement->rect.min + placement->rect.size * 0.5f);
-        input.press(0, at);
-        frames(1);
-        input.lift(0, at);
-        frames(1);
-    }
     // The rectangle `name` covers on the screen, in pixels.
     engine::Rect onScreen(const std::string& name) const {
         const auto placement = engine::place(object(name));

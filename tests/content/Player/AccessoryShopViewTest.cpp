@@ -20,14 +20,12 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
-#include "tests/support/TempDataFolder.h"
+#include "tests/content/Scenes/MenuWorld.h"
 
 namespace {
 
 using engine::Vec2;
 using engine::Vec3;
-
-constexpr float kFrame = 1.f / 60.f;
 
 // A screen rectangle in pixels from the bottom-left.
 struct ScreenBox {
@@ -49,45 +47,10 @@ struct ScreenBox {
     }
 };
 
-struct ShopView {
-    boleia::testing::TempDataFolder folder;
-    std::unique_ptr<content::GameContent> content = load();
-    engine::World world{1};
-    engine::Input& input = world.module<engine::Input>();
-
-    static std::unique_ptr<content::GameContent> load() {
-        std::string error;
-        auto loaded = content::GameContent::load(error);
-        if (!loaded) throw std::runtime_error("the game's content does not load: " + error);
-        return loaded;
-    }
-
-    ShopView() {
-        input.setScreenSize(engine::Canvas::kReferenceSize);
-        content::registerScenes(world, *content);
-        world.scenes().loadScene("Menu");
-        frames(2);
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) world.frame(kFrame);
-    }
-    engine::GameObject& object(const std::string& name) const {
-        engine::GameObject* found = world.find(name, true);
-        if (!found) throw std::runtime_error("no object " + name);
-        return *found;
-    }
+struct ShopView : boleia::testing::MenuWorld {
     void screen(Vec2 size) {
         input.setScreenSize(size);
         world.module<engine::Renderer>().setHeadlessScreenSize(static_cast<int>(size.x), static_cast<int>(size.y));
-        frames(1);
-    }
-    void tap(const std::string& name) {
-        const auto placement = engine::place(object(name));
-        if (!placement) throw std::runtime_error(name + " is under no canvas");
-        const Vec2 at = placement->screenPoint(placement->rect.min + placement->rect.size * 0.5f);
-        input.press(0, at);
-        frames(1);
-        input.lift(0, at);
         frames(1);
     }
     // Where a widget lies on the screen, in pixels from the bottom-left as the camera's

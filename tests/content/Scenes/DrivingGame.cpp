@@ -7,19 +7,9 @@
 #include "engine/ui/Layout.h"
 #include "game/Manager/GameManager.h"
 #include "game/Save/GameDatabase.h"
+#include "tests/content/Scenes/LoadContent.h"
 
 namespace boleia::testing {
-
-namespace {
-
-std::unique_ptr<content::GameContent> loadContent() {
-    std::string error;
-    auto loaded = content::GameContent::load(error);
-    if (!loaded) throw std::runtime_error("the game's content does not load: " + error);
-    return loaded;
-}
-
-}  // namespace
 
 DrivingGame::DrivingGame(const std::map<std::string, int>& store)
     : content(loadContent()), world(1), input(world.module<engine::Input>()) {

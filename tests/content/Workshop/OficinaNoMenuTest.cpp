@@ -22,17 +22,13 @@
 #include "game/Save/GameDatabase.h"
 #include "game/Services/CanPreviewAd.h"
 #include "game/Trucks/Tuning/MainOficina.h"
+#include "tests/content/Scenes/LoadContent.h"
 #include "tests/support/TempDataFolder.h"
 
 namespace {
 
 const content::GameContent& gameContent() {
-    static const std::unique_ptr<content::GameContent> loaded = [] {
-        std::string error;
-        auto c = content::GameContent::load(error);
-        if (!c) throw std::runtime_error("the game's content does not load: " + error);
-        return c;
-    }();
+    static const std::unique_ptr<content::GameContent> loaded = boleia::testing::loadContent();
     return *loaded;
 }
 

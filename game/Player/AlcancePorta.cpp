@@ -55,6 +55,7 @@ struct AlcancePorta::Handles {
     float barHalf = 0.f;
     Vec3 outward{0.f};  // away from the cab's side, level
     bool hasBar = false;
+    Vec3 doorGrip(float gripOut) const { return door + outward * gripOut; }
     // The grab handle's grip at the height of `shoulder`, its ends kept clear.
     Vec3 barGrip(const Vec3& shoulder, float gripOut) const {
         Vec3 at = bar;
@@ -62,7 +63,16 @@ struct AlcancePorta::Handles {
         at.y = engine::clamp(shoulder.y, bar.y - reach, bar.y + reach);
         return at + outward * gripOut;
     }
+    // The grip of a hand: the door handle's, or the grab handle's at the height of `level`.
+    Vec3 grip(bool onDoor, const Vec3& level, float gripOut) const {
+        return onDoor || !hasBar ? doorGrip(gripOut) : barGrip(level, gripOut);
+    }
 };
+
+CaminhaoMove* AlcancePorta::truckAt() const {
+    if (CaminhaoMove* set = truck.get()) return set;
+    return GameManager::instance ? GameManager::instance->currentCaminhaoMove.get() : nullptr;
+}
 
 void AlcancePorta::onEnable() {
     sinceShown_ = 0.f;
@@ -77,8 +87,7 @@ void AlcancePorta::onEnable() {
 }
 
 bool AlcancePorta::findHandles(Handles& out) const {
-    CaminhaoMove* at = truck.get();
-    if (!at && GameManager::instance) at = GameManager::instance->currentCaminhaoMove.get();
+    CaminhaoMove* at = truckAt();
     if (!at || !doorHandle_) return false;
     out.door = doorHandle_->transform().position();
     if (grabHandle_) {
@@ -145,8 +154,7 @@ void AlcancePorta::planStep(const Handles& handles) {
         Vec3 grips[2];
         for (int hand = 0; hand < 2; ++hand) {
             const Vec3 shoulder = feet + standTurn_ * shoulderAt[hand];
-            grips[hand] = hand == doorHand_ || !handles.hasBar ? handles.door + handles.outward * gripOut
-                                                               : handles.barGrip(shoulder, gripOut);
+            grips[hand] = handles.grip(hand == doorHand_, shoulder, gripOut);
             worst = std::max(worst, glm::length(grips[hand] - shoulder) / std::max(arms[hand], 1e-3f));
         }
         if (worst < best) {
@@ -181,15 +189,12 @@ void AlcancePorta::stepOut(const Handles& handles) {
     for (int hand = 0; hand < 2; ++hand) {
         weights_[hand] = holding;
         const Vec3 from = shoulders[hand]->transform().position();
-        const Vec3 palm = hand == doorHand_ || !handles.hasBar ? handles.door + handles.outward * gripOut
-                                                               : handles.barGrip(grips_[hand], gripOut);
-        hold(hand, palm, from);
+        hold(hand, handles.grip(hand == doorHand_, grips_[hand], gripOut), from);
     }
 }
 
 void AlcancePorta::reach(const Handles& handles, float dt) {
-    const CaminhaoMove* at = truck.get();
-    if (!at && GameManager::instance) at = GameManager::instance->currentCaminhaoMove.get();
+    const CaminhaoMove* at = truckAt();
     const CanvasConfig* hud = at ? at->canvasConfig.get() : nullptr;
     const bool offered = hud && hud->botaoEntrar && hud->botaoEntrar->activeInHierarchy();
     const engine::GameObject* shoulders[2] = {leftShoulder.get(), rightShoulder.get()};
@@ -201,7 +206,7 @@ void AlcancePorta::reach(const Handles& handles, float dt) {
         for (int hand = 0; hand < 2; ++hand) {
             const Vec3 shoulder = shoulders[hand]->transform().position();
             const float side = hand == 0 ? -1.f : 1.f;
-            Vec3 candidates[2] = {handles.door + handles.outward * gripOut, handles.barGrip(shoulder, gripOut)};
+            Vec3 candidates[2] = {handles.doorGrip(gripOut), handles.barGrip(shoulder, gripOut)};
             for (int c = 0; c < (handles.hasBar ? 2 : 1); ++c) {
                 // Not across the body.
                 if (glm::dot(candidates[c] - chest, right) * side < -0.05f) continue;
@@ -246,8 +251,7 @@ void AlcancePorta::update() {
     // Timed from the first frame on foot, so that one shows him holding on however
     // long it took.
     if (planned_) sinceShown_ += dt;
-    CaminhaoMove* at = truck.get();
-    if (!at && GameManager::instance) at = GameManager::instance->currentCaminhaoMove.get();
+    CaminhaoMove* at = truckAt();
     if (at && truck_.get() != &at->gameObject()) {
         // The handles and the step on the side he stepped out of: the nearest.
         truck_ = &at->gameObject();

@@ -46,6 +46,7 @@ public:
 
 private:
     struct Handles;
+    CaminhaoMove* truckAt() const;  // `truck`, or the driving scene's current one
     bool findHandles(Handles& out) const;
     void planStep(const Handles& handles);
     void stepOut(const Handles& handles);

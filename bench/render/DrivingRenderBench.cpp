@@ -24,6 +24,11 @@
 //           calls, 27.8 to 22.6 k triangles, driver 7.96 and 8.19 to 7.18 and 8.01 ms,
 //           ours 1.49 and 1.55 to 1.44 and 1.62 ms, with the driver's thin limbs drawn
 //           with fewer facets and the minimap redrawn only when its picture would shift
+//   with Mesa's threaded mode (the game asks for it; the driver's work runs on its own
+//           thread, reads back from it only once in 30 frames, and buffer data goes in
+//           pieces it queues without waiting), same scene (load 10 to 30): main thread
+//           2.03 to 2.11 ms (driver 1.04 to 1.07, ours 1.00 to 1.04), the driver's own
+//           thread 5.1 to 5.6 ms (driver_thread_cpu_ms)
 // Also: the start-up of a headless game to its first menu frame, and until the world's
 // textures are painted (at most 0.3 s).
 #include <benchmark/benchmark.h>
@@ -32,6 +37,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "bench/render/DrivingBenchScene.h"
 #include "content/Art/Textures.h"
@@ -48,6 +55,23 @@
 namespace {
 
 constexpr int kMaxDrawCalls = 150;
+
+// CPU time of the threads a threaded driver runs its work on (Mesa names them
+// "<program>:gl<n>"), so the driver's work moved off the main thread still shows.
+double driverThreadsCpuMilliseconds() {
+    double total = 0.0;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        if (name.find(":gl") == std::string::npos) continue;
+        std::ifstream schedstat(task.path() / "schedstat");
+        double nanoseconds = 0.0;
+        if (schedstat >> nanoseconds) total += nanoseconds / 1e6;
+    }
+    return total;
+}
 
 std::filesystem::path freshFolder(const char* name) {
     const auto folder = std::filesystem::temp_directory_path() / name;
@@ -67,6 +91,7 @@ void BM_DrivingSceneDrawn(benchmark::State& state) {
     int worstDrawCalls = 0;
     double gpu = 0.0, frameCpu = 0.0, renderCpu = 0.0, driverCpu = 0.0, triangles = 0.0;
     int gpuFrames = 0;
+    const double driverThreadsBefore = driverThreadsCpuMilliseconds();
     for (auto _ : state) {
         const double start = engine::threadCpuMilliseconds();
         world.frame(1.f / 60.f);
@@ -81,6 +106,7 @@ void BM_DrivingSceneDrawn(benchmark::State& state) {
             ++gpuFrames;
         }
     }
+    const double driverThreads = driverThreadsCpuMilliseconds() - driverThreadsBefore;
     const engine::FrameStats& frame = renderer.lastFrame();
     state.counters["draw_calls"] = worstDrawCalls;
     state.counters["shadow_draw_calls"] = frame.shadowDrawCalls;
@@ -92,6 +118,7 @@ void BM_DrivingSceneDrawn(benchmark::State& state) {
     // The main thread's CPU a frame: in the driver's calls, and ours (the game, the
     // renderer's culling and batching, the interface's layout: everything else).
     state.counters["driver_cpu_ms"] = driverCpu / frames;
+    state.counters["driver_thread_cpu_ms"] = driverThreads / frames;
     state.counters["ours_cpu_ms"] = (frameCpu - driverCpu) / frames;
     state.counters["ours_render_cpu_ms"] = (renderCpu - driverCpu) / frames;
     state.counters["km/h"] = truck.Velocity;

@@ -167,7 +167,7 @@ void Renderer::endFrame() {
     stats_.shadowDrawCalls = gl.shadowDrawCalls();
     stats_.instancesDrawn = gl.instancesDrawn();
     stats_.triangles = gl.triangles() + overlay.triangles;
-    stats_.openGlError = gl.takeError();
+    stats_.openGlError = gl.takeError(window_->capturing());
     if (stats_.openGlError && !reportedGlError_) {
         reportedGlError_ = true;  // once: a fault that repeats every frame would flood the log
         Log::error("OpenGL error " + std::to_string(stats_.openGlError) + " while drawing a frame");

@@ -37,7 +37,9 @@ struct FrameStats {
     // rest is ours: collecting, culling and batching, and laying out the interface.
     double cpuMilliseconds = 0.0;
     double driverMilliseconds = 0.0;
-    unsigned openGlError = 0;  // the first error OpenGL raised in the frame, 0 for none
+    // The first error OpenGL raised since it was last read, 0 for none: read on a frame
+    // that is captured and on one in 30 otherwise (a threaded driver waits to answer).
+    unsigned openGlError = 0;
     // What the graphics card spent on a recent frame (its answer comes a frame or two
     // late); negative while the driver has not reported one.
     double gpuMilliseconds = -1.0;

@@ -1,5 +1,7 @@
 #include "engine/render/Window.h"
 
+#include <cstdlib>
+
 #include <SDL.h>
 #include <epoxy/gl.h>
 
@@ -17,6 +19,9 @@ std::unique_ptr<Window> Window::open(World& world, const WindowSettings& setting
         return nullptr;
     };
     if (world.module<Renderer>().window()) return fail("the world already has a window");
+    // Mesa's drivers can run their work on a thread of their own, leaving this one to
+    // the game; other drivers ignore the variable, and a setting already made stands.
+    setenv("mesa_glthread", "true", 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(SDL_GetError());
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

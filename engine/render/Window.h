@@ -57,6 +57,7 @@ public:
 
     // The next frame drawn, interface included, as it goes to the screen.
     void captureNextFrame(CaptureReceiver receive);
+    bool capturing() const { return !captures_.empty(); }
     // Writes the next frame drawn to a PNG at `path`; `done` hears whether it worked.
     void screenshot(std::filesystem::path path, ScreenshotDone done = {});
 

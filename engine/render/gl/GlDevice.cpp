@@ -162,8 +162,9 @@ std::optional<GlDevice::Target> GlDevice::textureTarget(const RenderTexture& tex
 
 void GlDevice::beginFrame(const QualitySettings& quality, glm::ivec2 windowSize) {
     drawCalls_ = shadowDrawCalls_ = instancesDrawn_ = triangles_ = 0;
+    ++frame_;
     if (timers_[0]) {
-        for (int i = 0; i < kTimers; ++i) {
+        for (int i = 0; i < kTimers && readBackFrame(); ++i) {
             if (!timerPending_[i]) continue;
             GLint ready = 0;
             glGetQueryObjectiv(timers_[i], GL_QUERY_RESULT_AVAILABLE, &ready);
@@ -223,8 +224,14 @@ void GlDevice::beginView(const Target& target, const PixelRect& v, ClearMode cle
 
 void GlDevice::uploadInstances(const DrawList& list) {
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.instances().size() * sizeof(InstanceData)),
-                 list.instances().data(), GL_STREAM_DRAW);
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(list.instances().data());
+    const std::size_t size = list.instances().size() * sizeof(InstanceData);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(size), nullptr, GL_STREAM_DRAW);
+    // A threaded driver copies a small update into its queue, but waits to catch up
+    // with itself before taking a large one: sent in pieces, the upload never waits.
+    for (std::size_t at = 0; at < size; at += kUploadPiece)
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(at),
+                        static_cast<GLsizeiptr>(std::min(kUploadPiece, size - at)), bytes + at);
 }
 
 void GlDevice::drawShadowMap(const DrawList& casters, const Mat4& lightWorldToClip) {
@@ -418,7 +425,8 @@ void GlDevice::presentScene(glm::ivec2 windowSize) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-GLenum GlDevice::takeError() {
+GLenum GlDevice::takeError(bool waitingAnyway) {
+    if (!waitingAnyway && !readBackFrame()) return GL_NO_ERROR;
     const GLenum first = glGetError();
     if (first != GL_NO_ERROR)
         while (glGetError() != GL_NO_ERROR) {

@@ -88,8 +88,10 @@ public:
     // Pixels of `framebuffer` (0: the back buffer), top row first.
     Image readPixels(GLuint framebuffer, glm::ivec2 size);
 
-    // The first OpenGL error raised since the last call, 0 for none.
-    GLenum takeError();
+    // The first OpenGL error raised since the last read, 0 for none. Read on a frame
+    // that waits for the driver anyway (one read back), else only every
+    // kReadBackFrames frames: a threaded driver must catch up to answer.
+    GLenum takeError(bool waitingAnyway);
 
     // Milliseconds the card spent on the latest frame whose timing has arrived; negative
     // before the first.
@@ -135,6 +137,14 @@ private:
     float maxAnisotropy_ = 1.f;  // 1 when the driver has no anisotropic filtering, or is software
     bool softwareRasteriser_ = false;
     AnisotropicFiltering anisotropic_ = AnisotropicFiltering::Enable;
+    // Anything read back from a threaded driver (Mesa's runs its work on a thread of its
+    // own) waits for it to catch up with every call sent; errors and timings are read on
+    // one frame in this many.
+    static constexpr int kReadBackFrames = 30;
+    // Bytes of buffer data sent a call: threaded drivers queue smaller updates as they are.
+    static constexpr std::size_t kUploadPiece = 4096;
+    bool readBackFrame() const { return frame_ % kReadBackFrames == 1; }
+    long long frame_ = 0;
     // Timer queries in turn, one a frame, read back only once the card has answered.
     static constexpr int kTimers = 3;
     GLuint timers_[kTimers] = {};

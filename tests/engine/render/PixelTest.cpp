@@ -325,4 +325,23 @@ TEST_F(RenderWindow, TwoThousandBoxesInTwentyMaterialsTakeTwentyDrawCalls) {
     EXPECT_LE(renderer().lastFrame().drawCalls, 40);
 }
 
+TEST_F(RenderWindow, EveryInstanceOfALongListIsDrawnWhereItStands) {
+    // 192 instances: their data goes to the driver in several pieces.
+    constexpr int kColumns = 16, kRows = 12;
+    const auto red = paint({1, 0, 0, 1});
+    std::vector<engine::Vec3> places;
+    for (int row = 0; row < kRows; ++row)
+        for (int column = 0; column < kColumns; ++column) {
+            places.push_back({column - (kColumns - 1) / 2.f, row - (kRows - 1) / 2.f, 12.f});
+            box(places.back(), red).transform().setLocalScale(engine::Vec3(0.5f));
+        }
+    const engine::Image image = frame();
+    EXPECT_EQ(renderer().lastFrame().drawCalls, 1);
+    for (const engine::Vec3& place : places) {
+        const glm::ivec2 centre = pixelOf(place), gap = pixelOf(place + engine::Vec3(0.5f, 0.5f, 0.f));
+        EXPECT_TRUE(isRed(at(image, centre.x, centre.y))) << place.x << ", " << place.y;
+        EXPECT_TRUE(isBackground(at(image, gap.x, gap.y))) << place.x << ", " << place.y;
+    }
+}
+
 }  // namespace

@@ -1,7 +1,9 @@
 #include <SDL.h>
 #include <imgui.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
@@ -116,6 +118,49 @@ TEST_F(RenderWindow, TheScreenIsTheWindowAndASecondWindowIsRefused) {
     EXPECT_EQ(renderer().window(), nullptr);
     EXPECT_EQ(renderer().screenSize(), glm::ivec2(1280, 720));
     world.frame(1.f / 60.f);  // and the world goes on without drawing
+}
+
+// Reading an error back makes a threaded driver catch up, so it is read on a captured
+// frame, and otherwise on the first frame and one in thirty after it.
+TEST_F(RenderWindow, AnOpenGlErrorIsReportedOnTheNextCapturedFrameOrEveryThirtiethFrame) {
+    using Enable = void (*)(unsigned);
+    const auto enable = reinterpret_cast<Enable>(SDL_GL_GetProcAddress("glEnable"));
+    ASSERT_NE(enable, nullptr);
+    constexpr unsigned kInvalidEnum = 0x0500, kNotACapability = 0xFFFF;
+    engine::Log::setSink([](engine::LogLevel, std::string_view) {});
+    enable(kNotACapability);
+    world.frame(1.f / 60.f);  // the first frame reads
+    EXPECT_EQ(renderer().lastFrame().openGlError, kInvalidEnum);
+    enable(kNotACapability);
+    for (int f = 2; f <= 30; ++f) {
+        world.frame(1.f / 60.f);
+        EXPECT_EQ(renderer().lastFrame().openGlError, 0u) << "frame " << f;
+    }
+    world.frame(1.f / 60.f);
+    EXPECT_EQ(renderer().lastFrame().openGlError, kInvalidEnum) << "frame 31";
+    enable(kNotACapability);
+    engine::Log::setSink(nullptr);
+    window->captureNextFrame([](const engine::Image&) {});
+    world.frame(1.f / 60.f);
+    EXPECT_EQ(renderer().lastFrame().openGlError, kInvalidEnum) << "a captured frame";
+}
+
+// Mesa's drivers are asked to run their work on their own thread, unless the player
+// has already said otherwise.
+TEST(WindowDriverThread, TheThreadedDriverIsAskedForUnlessAlreadySet) {
+    const char* before = std::getenv("mesa_glthread");
+    const std::string saved = before ? before : "";
+    for (const char* given : {static_cast<const char*>(nullptr), "false"}) {
+        if (given) setenv("mesa_glthread", given, 1);
+        else unsetenv("mesa_glthread");
+        engine::World world;
+        std::string error;
+        auto window = engine::Window::open(world, {kWidth, kHeight, "driver thread", false}, &error);
+        ASSERT_TRUE(window) << error;
+        EXPECT_STREQ(std::getenv("mesa_glthread"), given ? given : "true");
+    }
+    if (before) setenv("mesa_glthread", saved.c_str(), 1);
+    else unsetenv("mesa_glthread");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include <epoxy/gl.h>
 #include <imgui.h>
 #include <imgui_impl_opengl3.h>
 #include <imgui_impl_sdl.h>
@@ -35,6 +36,18 @@ ImFont* loadFont(const char* path, float pixels, int oversample) {
     return ImGui::GetIO().Fonts->AddFontFromFileTTF(path, pixels, &config, kGlyphs);
 }
 
+// Atlas pixels the glyphs take, with the padding between them.
+int glyphArea(const ImFontAtlas& atlas) {
+    double area = 0.0;
+    for (const ImFont* font : atlas.Fonts)
+        for (const ImFontGlyph& g : font->Glyphs)
+            area += ((g.U1 - g.U0) * atlas.TexWidth + atlas.TexGlyphPadding) * ((g.V1 - g.V0) * atlas.TexHeight + atlas.TexGlyphPadding);
+    return static_cast<int>(area);
+}
+
+// Large enough for the fonts and the pictures of a scene; cards that take less take less.
+constexpr int kMaxAtlasSide = 4096;
+
 }  // namespace
 
 Overlay::Overlay(SDL_Window* window, void* glContext) {
@@ -63,11 +76,33 @@ Overlay::Overlay(SDL_Window* window, void* glContext) {
     }
     io.FontDefault = fonts_[0][1];
     // Built now rather than on the first frame, so text can be measured before one.
-    io.Fonts->Build();
-    for (std::size_t size = 0; size < std::size(kRimFontPixels); ++size) growIntoRim(*io.Fonts, *rims_[size], kRimPixels[size]);
+    buildAtlas();
+    glyphArea_ = glyphArea(*io.Fonts);
+    GLint maxTexture = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
+    maxAtlasSide_ = std::min(static_cast<int>(maxTexture), kMaxAtlasSide);
     sdlBackend_ = ImGui_ImplSDL2_InitForOpenGL(window, glContext);
     glBackend_ = sdlBackend_ && ImGui_ImplOpenGL3_Init("#version 330 core");
     if (!glBackend_) error_ = "Dear ImGui could not start its SDL and OpenGL backends";
+}
+
+void Overlay::buildAtlas() {
+    ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+    // The glyphs come out where and as they were: text measured before stays measured.
+    atlas.ClearTexData();
+    if (maxAtlasSide_ > 0) atlas_.addRects(atlas, glyphArea_, maxAtlasSide_);
+    atlas.Build();
+    for (std::size_t size = 0; size < std::size(kRimFontPixels); ++size) growIntoRim(atlas, *rims_[size], kRimPixels[size]);
+}
+
+void Overlay::rebuildAtlas() {
+    buildAtlas();
+    if (!atlas_.paint(*ImGui::GetIO().Fonts, maxAtlasSide_)) {
+        buildAtlas();
+        atlas_.paint(*ImGui::GetIO().Fonts, maxAtlasSide_);
+    }
+    ImGui_ImplOpenGL3_DestroyFontsTexture();
+    ImGui_ImplOpenGL3_CreateFontsTexture();
 }
 
 Overlay::~Overlay() {
@@ -97,6 +132,7 @@ void Overlay::handle(const SDL_Event& event) {
 
 OverlayFrame Overlay::draw(const std::vector<std::pair<int, std::function<void()>>>& drawers) {
     ImGui::SetCurrentContext(context_);
+    if (rebuildDue_) rebuildAtlas();
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
@@ -113,6 +149,7 @@ OverlayFrame Overlay::draw(const std::vector<std::pair<int, std::function<void()
     for (int i = 0; i < data->CmdListsCount; ++i)
         for (const ImDrawCmd& cmd : data->CmdLists[i]->CmdBuffer)
             if (!cmd.UserCallback && cmd.ElemCount > 0) ++frame.drawCalls;
+    rebuildDue_ = atlas_.endFrame();
     return frame;
 }
 

@@ -4,12 +4,15 @@
 // OpenGL backends. Each drawn frame: begin, run the renderer's drawers, draw.
 // Text scaled up from a small rasterisation blurs, so each style is rasterised at a few
 // sizes and a caller takes the one for the size it draws at. The regular style also has
-// a rim font at each size (see FontOutline.h) for outlined text.
+// a rim font at each size (see FontOutline.h) for outlined text. The interface's small
+// pictures share the fonts' texture (see OverlayAtlas.h).
 #include <functional>
 #include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "engine/render/OverlayAtlas.h"
 
 struct ImFont;
 struct ImGuiContext;
@@ -48,16 +51,27 @@ public:
     ImFont* font(FontStyle style, float pixelSize) const;
     // The rim to draw under regular text of `pixelSize`, in the outline's colour.
     ImFont* rimFont(float pixelSize) const;
+    // Where `texture` lies in the fonts' texture, once packed there (see OverlayAtlas::find).
+    const AtlasPicture* picture(const Texture& texture) { return atlas_.find(texture); }
+    int atlasPictures() const { return atlas_.packed(); }
     void handle(const SDL_Event& event);
     OverlayFrame draw(const std::vector<std::pair<int, std::function<void()>>>& drawers);
 
 private:
     // Which rasterisation draws text `pixelSize` high.
     static std::size_t sizeFor(float pixelSize);
+    // The fonts, rims and packed pictures built into the atlas's pixels.
+    void buildAtlas();
+    // The atlas built again with the pictures waiting, and the card's copy replaced.
+    void rebuildAtlas();
 
     ImGuiContext* context_ = nullptr;
     ImFont* fonts_[2][std::size(kFontPixels)] = {};
     ImFont* rims_[std::size(kRimFontPixels)] = {};
+    OverlayAtlas atlas_;
+    int glyphArea_ = 0;     // atlas pixels the glyphs take
+    int maxAtlasSide_ = 0;  // of the fonts' texture
+    bool rebuildDue_ = false;
     bool sdlBackend_ = false;
     bool glBackend_ = false;
     std::string error_;

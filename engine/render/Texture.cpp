@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/Log.h"
 #include "engine/render/gl/GlDevice.h"
@@ -17,6 +18,12 @@ Image checked(Image image, const std::string& name) {
                std::to_string(image.height) + " pixels with " + std::to_string(image.rgba.size()) +
                " bytes is not a usable image; showing white");
     return Image(1, 1);
+}
+
+// Shared by every texture, so that no two states of any textures share a version.
+std::uint64_t nextVersion() {
+    static std::atomic<std::uint64_t> versions{0};
+    return ++versions;
 }
 
 }  // namespace
@@ -40,28 +47,28 @@ void Texture::setImage(Image image) {
     image_ = checked(std::move(image), name_);
     width_ = image_.width;
     height_ = image_.height;
-    ++version_;
+    version_ = nextVersion();
 }
 
 void Texture::setSize(int width, int height) {
     width_ = std::clamp(width, 1, Image::kMaxDimension);
     height_ = std::clamp(height, 1, Image::kMaxDimension);
-    ++version_;
+    version_ = nextVersion();
 }
 
 void Texture::setFilterMode(FilterMode mode) {
     filter_ = mode;
-    ++version_;
+    version_ = nextVersion();
 }
 
 void Texture::setWrapMode(WrapMode mode) {
     wrap_ = mode;
-    ++version_;
+    version_ = nextVersion();
 }
 
 void Texture::setAnisoLevel(int level) {
     aniso_ = std::clamp(level, 1, 16);
-    ++version_;
+    version_ = nextVersion();
 }
 
 std::uintptr_t Texture::nativeHandle() const {

@@ -49,6 +49,8 @@ public:
     // The OpenGL texture name, uploading the texture first if need be; 0 with no window.
     std::uintptr_t nativeHandle() const;
 
+    // Moves on with every change; no other texture has had it, copies aside (the same
+    // picture), so a texture made where a freed one was is not taken for it.
     std::uint64_t version() const { return version_; }
     GpuSlot& gpu() const { return gpu_; }
 

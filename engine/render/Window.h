@@ -68,6 +68,8 @@ public:
     // The font to draw text `pixelSize` high with (see Overlay::font).
     ImFont* font(FontStyle style, float pixelSize) const { return overlay_->font(style, pixelSize); }
     ImFont* rimFont(float pixelSize) const { return overlay_->rimFont(pixelSize); }
+    // Where the interface finds `texture` among the fonts' pixels (see Overlay::picture).
+    const AtlasPicture* atlasPicture(const Texture& texture) const { return overlay_->picture(texture); }
 
 private:
     friend class Renderer;

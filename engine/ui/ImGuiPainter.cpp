@@ -1,5 +1,6 @@
 #include "engine/ui/ImGuiPainter.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cstdint>
 #include <string>
@@ -44,16 +45,35 @@ ImFont* ImGuiPainter::fontFor(float pixelSize) const {
 
 void ImGuiPainter::triangles(const std::vector<UiVertex>& vertices, const Texture* texture) {
     ImDrawList* list = ImGui::GetBackgroundDrawList();
-    const std::uintptr_t handle = texture ? texture->nativeHandle() : 0;
+    // A picture in the font atlas draws in the same call as the text and shapes around it;
+    // one repeated across its quad cannot.
+    const bool once = std::all_of(vertices.begin(), vertices.end(), [](const UiVertex& v) {
+        return v.uv.x >= 0.f && v.uv.x <= 1.f && v.uv.y >= 0.f && v.uv.y <= 1.f;
+    });
+    const AtlasPicture* picture = texture && once ? window_.atlasPicture(*texture) : nullptr;
+    const std::uintptr_t handle = texture && !picture ? texture->nativeHandle() : 0;
     // Plain shapes sample the white pixel of the font atlas.
     const ImTextureID id = handle ? reinterpret_cast<ImTextureID>(handle) : ImGui::GetIO().Fonts->TexID;
     const ImVec2 white = ImGui::GetFontTexUvWhitePixel();
+    const ImVec2 pixelScale = ImGui::GetIO().DisplayFramebufferScale;
     list->PushTextureID(id);
-    const int count = static_cast<int>(vertices.size());
+    const int count = static_cast<int>(vertices.size() / 3 * 3);
     list->PrimReserve(count, count);
-    for (const UiVertex& v : vertices)
-        list->PrimVtx(ImVec2(v.position.x, flip(v.position.y)), handle ? ImVec2(v.uv.x, v.uv.y) : white,
-                      packed(v.color));
+    for (int i = 0; i < count; i += 3) {
+        const UiVertex* t = &vertices[i];
+        int level = 0;
+        if (picture) {
+            const Vec2 scale(pixelScale.x, pixelScale.y);
+            const Vec2 pixels[3] = {t[0].position * scale, t[1].position * scale, t[2].position * scale};
+            const Vec2 uvs[3] = {t[0].uv, t[1].uv, t[2].uv};
+            level = picture->levelFor(pixels, uvs);
+        }
+        for (int k = 0; k < 3; ++k) {
+            const Vec2 uv = picture ? picture->uv(level, t[k].uv) : t[k].uv;
+            list->PrimVtx(ImVec2(t[k].position.x, flip(t[k].position.y)),
+                          picture || handle ? ImVec2(uv.x, uv.y) : white, packed(t[k].color));
+        }
+    }
     list->PopTextureID();
 }
 

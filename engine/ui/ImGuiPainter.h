@@ -2,7 +2,9 @@
 // Draws the interface with Dear ImGui inside the window's overlay frame: shapes and text
 // on the background draw list, and an ImGui window over a text field being edited or a
 // colour picker. Screen positions flip from the interface's bottom-left origin to
-// ImGui's top-left one.
+// ImGui's top-left one. Pictures packed into the font atlas are drawn from it, at the
+// mipmap their own texture would have been sampled at, so that text and pictures merge
+// into a few draw calls.
 #include "engine/ui/UiPainter.h"
 
 struct ImFont;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <utility>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Image.h"
 #include "engine/render/Camera.h"
+#include "engine/render/OverlayAtlas.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Window.h"
@@ -252,6 +254,117 @@ TEST_F(UiWindowTest, AScriptScreenshotIsThePngOfTheFrameAsShown) {
     EXPECT_TRUE(red(at(*shot, 100, 300)));
     EXPECT_TRUE(black(at(*shot, 100, 60)));
     std::filesystem::remove_all(folder);
+}
+
+// Pictures drawn from the font atlas look as they did from their own textures, whatever
+// their wrap, magnified, shrunk to a mipmap, sliced or filled round.
+class UiAtlasTest : public UiWindowTest {
+protected:
+    // Every pixel its own colour, opaque, so that what a border samples shows.
+    static std::shared_ptr<engine::Texture> gradient(int side, engine::WrapMode wrap) {
+        engine::Image image(side, side);
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+                image.setPixel(x, y, static_cast<std::uint32_t>(x * 255 / (side - 1)) << 24 |
+                                         static_cast<std::uint32_t>(y * 255 / (side - 1)) << 16 |
+                                         static_cast<std::uint32_t>((x + y) % 3 * 100) << 8 | 0xffu);
+        auto texture = std::make_shared<engine::Texture>(std::move(image), "degradê");
+        texture->setWrapMode(wrap);
+        return texture;
+    }
+    static std::shared_ptr<engine::Texture> plain(std::uint32_t rgba) {
+        return std::make_shared<engine::Texture>(engine::Image(16, 16, rgba), "liso");
+    }
+
+    engine::UiImage& picture(Vec2 center, Vec2 size, std::shared_ptr<const engine::Texture> sprite) {
+        auto& image = element("Quadro", center, size).addComponent<engine::UiImage>();
+        image.sprite = std::move(sprite);
+        // Text between pictures: with a texture each, every picture is a draw call of its own.
+        auto& label = element("Nome", center + Vec2(0.f, size.y * 0.5f + 30.f), {300.f, 60.f}).addComponent<engine::Label>();
+        label.text = "Atlas";
+        label.fontSize = 40.f;
+        return image;
+    }
+
+    int overlayDraws() { return world.module<engine::Renderer>().lastFrame().overlayDrawCalls; }
+
+    // Long enough for the pictures drawn to be packed and the atlas rebuilt.
+    engine::Image settled() {
+        for (int i = 0; i < engine::OverlayAtlas::kRebuildGap + 2; ++i) frame();
+        return frame();
+    }
+
+    // Pixels of two frames more than `tolerance` apart in a channel.
+    static int differing(const engine::Image& a, const engine::Image& b, int tolerance) {
+        int n = 0;
+        for (int y = 0; y < a.height; ++y)
+            for (int x = 0; x < a.width; ++x) {
+                const Rgb p = at(a, x, y), q = at(b, x, y);
+                n += std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) > tolerance ? 1 : 0;
+            }
+        return n;
+    }
+    // The picture's middle pixel on the screen, (0, 0) at the top left of the window.
+    static Rgb middle(const engine::Image& image, Vec2 center) {
+        return at(image, static_cast<int>(center.x / 3.f), kHeight - 1 - static_cast<int>(center.y / 3.f));
+    }
+};
+
+TEST_F(UiAtlasTest, PicturesDrawnFromTheAtlasLookAsFromTheirOwnTexturesInOneDrawCall) {
+    const auto repeat = gradient(32, engine::WrapMode::Repeat), clamp = gradient(32, engine::WrapMode::Clamp);
+    const auto big = gradient(64, engine::WrapMode::Repeat);
+    picture({200.f, 850.f}, {300.f, 300.f}, repeat);  // magnified, borders wrapping round
+    picture({600.f, 850.f}, {300.f, 300.f}, clamp);   // magnified, borders held
+    picture({1000.f, 850.f}, {96.f, 96.f}, big);      // shrunk by two: the first mipmap
+    picture({1300.f, 850.f}, {48.f, 48.f}, big);      // by four
+    picture({1600.f, 850.f}, {72.f, 72.f}, big);      // in between, nearer the first
+    picture({300.f, 350.f}, {500.f, 240.f}, big).sliceBorder = 40.f;
+    auto& round = picture({900.f, 350.f}, {300.f, 300.f}, repeat);
+    round.fillMethod = engine::FillMethod::Radial;
+    round.fillAmount = 0.6f;
+    auto& aspect = picture({1500.f, 350.f}, {450.f, 200.f}, big);
+    aspect.keepAspect = true;
+
+    const engine::Image own = frame();
+    EXPECT_GE(overlayDraws(), 16) << "a picture, then its text, eight times";
+    const engine::Image packed = settled();
+    EXPECT_EQ(overlayDraws(), 1);
+    EXPECT_EQ(differing(own, packed, 3), 0);
+}
+
+TEST_F(UiAtlasTest, APictureChangedIsDrawnAsItIsNowAndPackedAgain) {
+    auto texture = std::make_shared<engine::Texture>(engine::Image(16, 16, 0xff0000ffu), "muda");
+    picture({960.f, 540.f}, {300.f, 300.f}, texture);
+    ASSERT_TRUE(red(middle(settled(), {960.f, 540.f})));
+    ASSERT_EQ(overlayDraws(), 1);
+
+    texture->setImage(engine::Image(16, 16, 0x00ff00ffu));
+    const Rgb now = middle(frame(), {960.f, 540.f});
+    EXPECT_TRUE(now.g > 200 && now.r < 50) << "the new picture at once, from its own texture";
+    EXPECT_EQ(overlayDraws(), 2);
+    const Rgb later = middle(settled(), {960.f, 540.f});
+    EXPECT_TRUE(later.g > 200 && later.r < 50);
+    EXPECT_EQ(overlayDraws(), 1);
+}
+
+TEST_F(UiAtlasTest, ATextureMadeWhereAFreedOneWasShowsItsOwnPicture) {
+    std::optional<engine::Texture> slot;
+    slot.emplace(engine::Image(16, 16, 0xff0000ffu), "primeira");
+    const engine::Texture* first = &*slot;
+    auto& image = picture({960.f, 540.f}, {300.f, 300.f}, std::shared_ptr<const engine::Texture>(first, [](const engine::Texture*) {}));
+    ASSERT_TRUE(red(middle(settled(), {960.f, 540.f})));
+    ASSERT_EQ(overlayDraws(), 1);
+
+    image.sprite.reset();
+    slot.reset();
+    slot.emplace(engine::Image(16, 16, 0x00ff00ffu), "segunda");
+    ASSERT_EQ(&*slot, first);
+    image.sprite = std::shared_ptr<const engine::Texture>(&*slot, [](const engine::Texture*) {});
+    for (const engine::Image& shown : {frame(), settled()}) {
+        const Rgb now = middle(shown, {960.f, 540.f});
+        EXPECT_TRUE(now.g > 200 && now.r < 50) << now.r << "," << now.g << "," << now.b;
+    }
+    EXPECT_EQ(overlayDraws(), 1);
 }
 
 }  // namespace

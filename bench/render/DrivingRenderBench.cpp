@@ -29,6 +29,10 @@
 //           pieces it queues without waiting), same scene (load 10 to 30): main thread
 //           2.03 to 2.11 ms (driver 1.04 to 1.07, ours 1.00 to 1.04), the driver's own
 //           thread 5.1 to 5.6 ms (driver_thread_cpu_ms)
+//   and the interface drawn by our own OpenGL code, which reads nothing back (ImGui's
+//           example backend read its settings back and uploaded whole lists, so the
+//           driver caught up on this thread), load 13 to 17: main thread 1.20 to
+//           1.27 ms (driver 0.30 to 0.33, ours 0.90 to 0.93), driver thread 5.3 ms
 // Also: the start-up of a headless game to its first menu frame, and until the world's
 // textures are painted (at most 0.3 s).
 #include <benchmark/benchmark.h>

@@ -5,11 +5,11 @@
 
 #include <epoxy/gl.h>
 #include <imgui.h>
-#include <imgui_impl_opengl3.h>
 #include <imgui_impl_sdl.h>
 
 #include "engine/core/Log.h"
 #include "engine/render/FontOutline.h"
+#include "engine/render/gl/GlInterfaceRenderer.h"
 #include "engine/render/ThreadTime.h"
 
 namespace engine {
@@ -50,7 +50,7 @@ constexpr int kMaxAtlasSide = 4096;
 
 }  // namespace
 
-Overlay::Overlay(SDL_Window* window, void* glContext) {
+Overlay::Overlay(SDL_Window* window, void* glContext, GlLifetime lifetime) {
     IMGUI_CHECKVERSION();
     context_ = ImGui::CreateContext();
     ImGuiIO& io = ImGui::GetIO();
@@ -82,8 +82,9 @@ Overlay::Overlay(SDL_Window* window, void* glContext) {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
     maxAtlasSide_ = std::min(static_cast<int>(maxTexture), kMaxAtlasSide);
     sdlBackend_ = ImGui_ImplSDL2_InitForOpenGL(window, glContext);
-    glBackend_ = sdlBackend_ && ImGui_ImplOpenGL3_Init("#version 330 core");
-    if (!glBackend_) error_ = "Dear ImGui could not start its SDL and OpenGL backends";
+    if (!sdlBackend_) error_ = "Dear ImGui could not start its SDL backend";
+    painter_ = std::make_unique<GlInterfaceRenderer>(std::move(lifetime));
+    if (error_.empty() && !painter_->error().empty()) error_ = painter_->error();
 }
 
 void Overlay::buildAtlas() {
@@ -101,12 +102,11 @@ void Overlay::rebuildAtlas() {
         buildAtlas();
         atlas_.paint(*ImGui::GetIO().Fonts, maxAtlasSide_);
     }
-    ImGui_ImplOpenGL3_DestroyFontsTexture();
-    ImGui_ImplOpenGL3_CreateFontsTexture();
+    painter_->refreshFontTexture();
 }
 
 Overlay::~Overlay() {
-    if (glBackend_) ImGui_ImplOpenGL3_Shutdown();
+    painter_.reset();
     if (sdlBackend_) ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext(context_);
 }
@@ -133,7 +133,6 @@ void Overlay::handle(const SDL_Event& event) {
 OverlayFrame Overlay::draw(const std::vector<std::pair<int, std::function<void()>>>& drawers) {
     ImGui::SetCurrentContext(context_);
     if (rebuildDue_) rebuildAtlas();
-    ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
     // A drawer may remove drawers; run over a copy.
@@ -143,12 +142,9 @@ OverlayFrame Overlay::draw(const std::vector<std::pair<int, std::function<void()
     ImDrawData* data = ImGui::GetDrawData();
     OverlayFrame frame;
     const double start = threadCpuMilliseconds();
-    ImGui_ImplOpenGL3_RenderDrawData(data);
+    frame.drawCalls = painter_->draw(*data);
     frame.driverMilliseconds = threadCpuMilliseconds() - start;
     frame.triangles = data->TotalIdxCount / 3;
-    for (int i = 0; i < data->CmdListsCount; ++i)
-        for (const ImDrawCmd& cmd : data->CmdLists[i]->CmdBuffer)
-            if (!cmd.UserCallback && cmd.ElemCount > 0) ++frame.drawCalls;
     rebuildDue_ = atlas_.endFrame();
     return frame;
 }

@@ -1,18 +1,20 @@
 #pragma once
 // The Dear ImGui context of the window: its fonts (DejaVu Sans, regular and bold, with
-// the letters Portuguese needs and the typographic marks “ ” – … €) and the SDL and
-// OpenGL backends. Each drawn frame: begin, run the renderer's drawers, draw.
+// the letters Portuguese needs and the typographic marks “ ” – … €), ImGui's SDL input
+// backend and our OpenGL drawing. Each drawn frame: begin, run the renderer's drawers, draw.
 // Text scaled up from a small rasterisation blurs, so each style is rasterised at a few
 // sizes and a caller takes the one for the size it draws at. The regular style also has
 // a rim font at each size (see FontOutline.h) for outlined text. The interface's small
 // pictures share the fonts' texture (see OverlayAtlas.h).
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/render/OverlayAtlas.h"
+#include "engine/render/gl/GlResource.h"
 
 struct ImFont;
 struct ImGuiContext;
@@ -21,13 +23,15 @@ union SDL_Event;
 
 namespace engine {
 
+class GlInterfaceRenderer;
+
 enum class FontStyle { Regular, Bold };
 
 // What drawing the interface cost in a frame.
 struct OverlayFrame {
     int drawCalls = 0;
     int triangles = 0;
-    double driverMilliseconds = 0.0;  // this thread's CPU time in ImGui's OpenGL drawing
+    double driverMilliseconds = 0.0;  // this thread's CPU time in the interface's OpenGL drawing
 };
 
 class Overlay {
@@ -40,7 +44,7 @@ public:
     static constexpr float kRimFontPixels[] = {24.f, 48.f};
     static constexpr float kRimPixels[] = {2.f, 2.88f};
 
-    Overlay(SDL_Window* window, void* glContext);
+    Overlay(SDL_Window* window, void* glContext, GlLifetime lifetime);
     ~Overlay();
     Overlay(const Overlay&) = delete;
     Overlay& operator=(const Overlay&) = delete;
@@ -73,7 +77,7 @@ private:
     int maxAtlasSide_ = 0;  // of the fonts' texture
     bool rebuildDue_ = false;
     bool sdlBackend_ = false;
-    bool glBackend_ = false;
+    std::unique_ptr<GlInterfaceRenderer> painter_;
     std::string error_;
 };
 

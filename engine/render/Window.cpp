@@ -68,7 +68,7 @@ bool Window::start(const WindowSettings& settings, std::string& error) {
         error = device_->error();
         return false;
     }
-    overlay_ = std::make_unique<Overlay>(window_, context_);
+    overlay_ = std::make_unique<Overlay>(window_, context_, device_->lifetime());
     if (!overlay_->error().empty()) {
         error = overlay_->error();
         return false;

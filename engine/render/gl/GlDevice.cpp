@@ -8,6 +8,7 @@
 #include "engine/render/gl/GlMesh.h"
 #include "engine/render/gl/GlShaders.h"
 #include "engine/render/gl/GlTexture.h"
+#include "engine/render/gl/GlUpload.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderTexture.h"
@@ -224,14 +225,7 @@ void GlDevice::beginView(const Target& target, const PixelRect& v, ClearMode cle
 
 void GlDevice::uploadInstances(const DrawList& list) {
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(list.instances().data());
-    const std::size_t size = list.instances().size() * sizeof(InstanceData);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(size), nullptr, GL_STREAM_DRAW);
-    // A threaded driver copies a small update into its queue, but waits to catch up
-    // with itself before taking a large one: sent in pieces, the upload never waits.
-    for (std::size_t at = 0; at < size; at += kUploadPiece)
-        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(at),
-                        static_cast<GLsizeiptr>(std::min(kUploadPiece, size - at)), bytes + at);
+    uploadStream(GL_ARRAY_BUFFER, list.instances().data(), list.instances().size() * sizeof(InstanceData));
 }
 
 void GlDevice::drawShadowMap(const DrawList& casters, const Mat4& lightWorldToClip) {

@@ -99,6 +99,8 @@ public:
     // Closes the frame's timing, after its last drawing.
     void endTiming();
 
+    // Objects made for this context delete their names only while it lives.
+    GlLifetime lifetime() const { return lifetime_; }
     int drawCalls() const { return drawCalls_; }
     int shadowDrawCalls() const { return shadowDrawCalls_; }
     int instancesDrawn() const { return instancesDrawn_; }
@@ -141,8 +143,6 @@ private:
     // own) waits for it to catch up with every call sent; errors and timings are read on
     // one frame in this many.
     static constexpr int kReadBackFrames = 30;
-    // Bytes of buffer data sent a call: threaded drivers queue smaller updates as they are.
-    static constexpr std::size_t kUploadPiece = 4096;
     bool readBackFrame() const { return frame_ % kReadBackFrames == 1; }
     long long frame_ = 0;
     // Timer queries in turn, one a frame, read back only once the card has answered.

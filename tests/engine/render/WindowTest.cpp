@@ -40,6 +40,29 @@ TEST_F(RenderWindow, AnOverlayDrawerWritesTextOverTheScene) {
     EXPECT_EQ(lightPixels(image, 0, 0, kWidth, 34), 0);
 }
 
+// The interface is clipped to the rectangles ImGui gives, top-left origin, and leaves
+// nothing set that would clip or blend the next frame's scene.
+TEST_F(RenderWindow, TheInterfaceKeepsToItsClipRectanglesAndLeavesTheSceneWhole) {
+    box({0, 0, 5}, paint({1, 0, 0, 1}));
+    const int id = renderer().addOverlayDrawer([] {
+        ImDrawList* list = ImGui::GetForegroundDrawList();
+        list->PushClipRect(ImVec2(0, 0), ImVec2(kWidth / 4.f, kHeight / 4.f));
+        list->AddRectFilled(ImVec2(0, 0), ImVec2(kWidth, kHeight), IM_COL32_WHITE);
+        list->PopClipRect();
+    });
+    engine::Image image = frame();
+    EXPECT_EQ(lightPixels(image, 0, 0, kWidth / 4, kHeight / 4), kWidth / 4 * (kHeight / 4));
+    EXPECT_EQ(lightPixels(image, kWidth / 4, 0, kWidth, kHeight), 0);
+    EXPECT_EQ(lightPixels(image, 0, kHeight / 4, kWidth / 4, kHeight), 0);
+    EXPECT_TRUE(isRed(at(image, kWidth / 2, kHeight / 2)));
+
+    renderer().removeOverlayDrawer(id);
+    image = frame();
+    EXPECT_EQ(lightPixels(image, 0, 0, kWidth, kHeight), 0);
+    EXPECT_TRUE(isRed(at(image, kWidth / 2, kHeight / 2)));
+    EXPECT_TRUE(isBackground(at(image, 4, 4)));
+}
+
 TEST_F(RenderWindow, TheFontsHoldEveryLetterThePortugueseInterfaceUses) {
     for (engine::FontStyle style : {engine::FontStyle::Regular, engine::FontStyle::Bold})
         for (float size : engine::Overlay::kFontPixels) {

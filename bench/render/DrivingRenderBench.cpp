@@ -29,6 +29,10 @@
 //           pieces it queues without waiting), same scene (load 10 to 30): main thread
 //           2.03 to 2.11 ms (driver 1.04 to 1.07, ours 1.00 to 1.04), the driver's own
 //           thread 5.1 to 5.6 ms (driver_thread_cpu_ms)
+//   then, with the interface's pictures packed with the fonts into one texture (load 19
+//           to 28): the HUD in 3 draw calls instead of 61, 80 draw calls in all instead
+//           of 138; the main thread's driver time 1.07 to 1.00 ms, the driver thread's
+//           4.95 to 4.36 ms
 //   and the interface drawn by our own OpenGL code, which reads nothing back (ImGui's
 //           example backend read its settings back and uploaded whole lists, so the
 //           driver caught up on this thread), load 13 to 17: main thread 1.20 to

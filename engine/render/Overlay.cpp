@@ -91,18 +91,23 @@ void Overlay::buildAtlas() {
     ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
     // The glyphs come out where and as they were: text measured before stays measured.
     atlas.ClearTexData();
-    if (maxAtlasSide_ > 0) atlas_.addRects(atlas, glyphArea_, maxAtlasSide_);
+    if (maxAtlasSide_ > 0) atlas_.addRects(atlas, glyphArea_, maxAtlasSide_);  // none at the first build
     atlas.Build();
     for (std::size_t size = 0; size < std::size(kRimFontPixels); ++size) growIntoRim(atlas, *rims_[size], kRimPixels[size]);
 }
 
 void Overlay::rebuildAtlas() {
+    const double start = threadCpuMilliseconds();
     buildAtlas();
     if (!atlas_.paint(*ImGui::GetIO().Fonts, maxAtlasSide_)) {
         buildAtlas();
         atlas_.paint(*ImGui::GetIO().Fonts, maxAtlasSide_);
     }
     painter_->refreshFontTexture();
+    const ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+    Log::info("interface atlas: " + std::to_string(atlas_.packed()) + " pictures with the fonts on " +
+              std::to_string(atlas.TexWidth) + " x " + std::to_string(atlas.TexHeight) + " pixels, built in " +
+              std::to_string(static_cast<int>(threadCpuMilliseconds() - start)) + " ms");
 }
 
 Overlay::~Overlay() {

@@ -57,7 +57,6 @@ public:
     ImFont* rimFont(float pixelSize) const;
     // Where `texture` lies in the fonts' texture, once packed there (see OverlayAtlas::find).
     const AtlasPicture* picture(const Texture& texture) { return atlas_.find(texture); }
-    int atlasPictures() const { return atlas_.packed(); }
     void handle(const SDL_Event& event);
     OverlayFrame draw(const std::vector<std::pair<int, std::function<void()>>>& drawers);
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/SdlInput.h"
@@ -365,6 +366,29 @@ TEST_F(UiAtlasTest, ATextureMadeWhereAFreedOneWasShowsItsOwnPicture) {
         EXPECT_TRUE(now.g > 200 && now.r < 50) << now.r << "," << now.g << "," << now.b;
     }
     EXPECT_EQ(overlayDraws(), 1);
+}
+
+TEST_F(UiAtlasTest, PicturesBeyondWhatTheAtlasHoldsKeepTheirOwnTexturesAndSaySoOnce) {
+    int notices = 0;
+    engine::Log::setSink([&](engine::LogLevel, std::string_view line) {
+        notices += line.find("atlas is full") != std::string_view::npos ? 1 : 0;
+    });
+    // 48 pictures of 512 x 512 with their mipmaps: more than the largest atlas holds.
+    std::vector<Vec2> centres;
+    for (int i = 0; i < 48; ++i) {
+        centres.push_back({120.f + 240.f * static_cast<float>(i % 8), 90.f + 180.f * static_cast<float>(i / 8)});
+        auto& image = element("Grande", centres.back(), {200.f, 150.f}).addComponent<engine::UiImage>();
+        image.sprite = std::make_shared<engine::Texture>(engine::Image(512, 512, i % 2 ? 0xff0000ffu : 0x00ff00ffu), "grande");
+    }
+    settled();
+    const engine::Image shown = frame();
+    engine::Log::setSink(nullptr);
+    EXPECT_EQ(notices, 1);
+    EXPECT_GT(overlayDraws(), 1);
+    for (std::size_t i = 0; i < centres.size(); ++i) {
+        const Rgb c = middle(shown, centres[i]);
+        EXPECT_TRUE(i % 2 ? red(c) : c.g > 200 && c.r < 50) << i;
+    }
 }
 
 }  // namespace

@@ -36,18 +36,6 @@ ImFont* loadFont(const char* path, float pixels, int oversample) {
     return ImGui::GetIO().Fonts->AddFontFromFileTTF(path, pixels, &config, kGlyphs);
 }
 
-// Atlas pixels the glyphs take, with the padding between them.
-int glyphArea(const ImFontAtlas& atlas) {
-    double area = 0.0;
-    for (const ImFont* font : atlas.Fonts)
-        for (const ImFontGlyph& g : font->Glyphs)
-            area += ((g.U1 - g.U0) * atlas.TexWidth + atlas.TexGlyphPadding) * ((g.V1 - g.V0) * atlas.TexHeight + atlas.TexGlyphPadding);
-    return static_cast<int>(area);
-}
-
-// Large enough for the fonts and the pictures of a scene; cards that take less take less.
-constexpr int kMaxAtlasSide = 4096;
-
 }  // namespace
 
 Overlay::Overlay(SDL_Window* window, void* glContext, GlLifetime lifetime) {
@@ -75,38 +63,26 @@ Overlay::Overlay(SDL_Window* window, void* glContext, GlLifetime lifetime) {
         io.Fonts->TexGlyphPadding = std::max(io.Fonts->TexGlyphPadding, paddingForRim(kRimPixels[size]));
     }
     io.FontDefault = fonts_[0][1];
-    // Built now rather than on the first frame, so text can be measured before one.
-    buildAtlas();
-    glyphArea_ = glyphArea(*io.Fonts);
     GLint maxTexture = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
-    maxAtlasSide_ = std::min(static_cast<int>(maxTexture), kMaxAtlasSide);
+    atlas_.reserve(*io.Fonts, static_cast<int>(maxTexture));
+    // Built now rather than on the first frame, so text can be measured before one; and
+    // only now, so that what is measured stays.
+    io.Fonts->Build();
+    for (std::size_t size = 0; size < std::size(kRimFontPixels); ++size) growIntoRim(*io.Fonts, *rims_[size], kRimPixels[size]);
     sdlBackend_ = ImGui_ImplSDL2_InitForOpenGL(window, glContext);
     if (!sdlBackend_) error_ = "Dear ImGui could not start its SDL backend";
     painter_ = std::make_unique<GlInterfaceRenderer>(std::move(lifetime));
     if (error_.empty() && !painter_->error().empty()) error_ = painter_->error();
 }
 
-void Overlay::buildAtlas() {
-    ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
-    // The glyphs come out where and as they were: text measured before stays measured.
-    atlas.ClearTexData();
-    if (maxAtlasSide_ > 0) atlas_.addRects(atlas, glyphArea_, maxAtlasSide_);  // none at the first build
-    atlas.Build();
-    for (std::size_t size = 0; size < std::size(kRimFontPixels); ++size) growIntoRim(atlas, *rims_[size], kRimPixels[size]);
-}
-
-void Overlay::rebuildAtlas() {
+void Overlay::repackPictures() {
     const double start = threadCpuMilliseconds();
-    buildAtlas();
-    if (!atlas_.paint(*ImGui::GetIO().Fonts, maxAtlasSide_)) {
-        buildAtlas();
-        atlas_.paint(*ImGui::GetIO().Fonts, maxAtlasSide_);
-    }
+    atlas_.repack(*ImGui::GetIO().Fonts);
     painter_->refreshFontTexture();
     const ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
     Log::info("interface atlas: " + std::to_string(atlas_.packed()) + " pictures with the fonts on " +
-              std::to_string(atlas.TexWidth) + " x " + std::to_string(atlas.TexHeight) + " pixels, built in " +
+              std::to_string(atlas.TexWidth) + " x " + std::to_string(atlas.TexHeight) + " pixels, packed in " +
               std::to_string(static_cast<int>(threadCpuMilliseconds() - start)) + " ms");
 }
 
@@ -137,7 +113,7 @@ void Overlay::handle(const SDL_Event& event) {
 
 OverlayFrame Overlay::draw(const std::vector<std::pair<int, std::function<void()>>>& drawers) {
     ImGui::SetCurrentContext(context_);
-    if (rebuildDue_) rebuildAtlas();
+    if (repackDue_) repackPictures();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
     // A drawer may remove drawers; run over a copy.
@@ -150,7 +126,7 @@ OverlayFrame Overlay::draw(const std::vector<std::pair<int, std::function<void()
     frame.drawCalls = painter_->draw(*data);
     frame.driverMilliseconds = threadCpuMilliseconds() - start;
     frame.triangles = data->TotalIdxCount / 3;
-    rebuildDue_ = atlas_.endFrame();
+    repackDue_ = atlas_.endFrame();
     return frame;
 }
 

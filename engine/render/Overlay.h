@@ -63,18 +63,14 @@ public:
 private:
     // Which rasterisation draws text `pixelSize` high.
     static std::size_t sizeFor(float pixelSize);
-    // The fonts, rims and packed pictures built into the atlas's pixels.
-    void buildAtlas();
-    // The atlas built again with the pictures waiting, and the card's copy replaced.
-    void rebuildAtlas();
+    // The pictures drawn lately packed again with those waiting, and the card's copy replaced.
+    void repackPictures();
 
     ImGuiContext* context_ = nullptr;
     ImFont* fonts_[2][std::size(kFontPixels)] = {};
     ImFont* rims_[std::size(kRimFontPixels)] = {};
     OverlayAtlas atlas_;
-    int glyphArea_ = 0;     // atlas pixels the glyphs take
-    int maxAtlasSide_ = 0;  // of the fonts' texture
-    bool rebuildDue_ = false;
+    bool repackDue_ = false;
     bool sdlBackend_ = false;
     std::unique_ptr<GlInterfaceRenderer> painter_;
     std::string error_;

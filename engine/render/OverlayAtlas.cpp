@@ -12,10 +12,6 @@
 namespace engine {
 namespace {
 
-// What fills a texture on the card with pixels: the glyphs and pictures, and the room
-// the packing leaves between them.
-constexpr float kPackedShare = 0.8f;
-
 // The next level down, as the driver makes mipmaps: each pixel sampled bilinearly at
 // its centre from the level above, which for even sizes averages two by two.
 Image halved(const Image& above) {
@@ -94,7 +90,7 @@ bool OverlayAtlas::endFrame() {
     // A picture drawn in one frame only is forgotten by the next but one.
     std::erase_if(seen_, [&](const auto& s) { return s.second < frame_; });
     ++frame_;
-    return waiting_ && frame_ - lastRebuild_ >= kRebuildGap;
+    return waiting_ && frame_ - lastRepack_ >= kRepackGap;
 }
 
 int OverlayAtlas::packed() const {
@@ -102,64 +98,60 @@ int OverlayAtlas::packed() const {
                                           [](const auto& e) { return e.second.state == State::Packed; }));
 }
 
-void OverlayAtlas::addRects(ImFontAtlas& fonts, int fontArea, int maxSide) {
-    lastRebuild_ = frame_;
+void OverlayAtlas::reserve(ImFontAtlas& fonts, int maxSide) {
+    const int width = std::min(kRoom.x, maxSide);
+    // ImGui's packing keeps its glyph padding off the texture's right edge.
+    room_ = fonts.AddCustomRectRegular(width - fonts.TexGlyphPadding, kRoom.y);
+    fonts.TexDesiredWidth = std::max(fonts.TexDesiredWidth, width);
+}
+
+void OverlayAtlas::repack(ImFontAtlas& fonts) {
+    lastRepack_ = frame_;
     waiting_ = false;
-    // ImGui adds its own (the white pixel, the mouse cursors, the lines) again at the build.
-    fonts.CustomRects.clear();
-    fonts.PackIdMouseCursors = fonts.PackIdLines = -1;
     std::erase_if(entries_, [&](const auto& e) { return frame_ - e.second.lastDrawn > kKeepFrames; });
-    const double budget = kPackedShare * static_cast<double>(maxSide) * maxSide;
-    double area = fontArea;
-    int widest = 0, refused = 0;
+    unsigned char* pixels = nullptr;
+    int width = 0, height = 0;
+    fonts.GetTexDataAsRGBA32(&pixels, &width, &height);
+    const ImFontAtlasCustomRect* room = room_ >= 0 ? fonts.GetCustomRectByIndex(room_) : nullptr;
+    if (!pixels || !room || !room->IsPacked()) return;
+    auto* rgba = reinterpret_cast<std::uint8_t*>(pixels);
+    for (int y = 0; y < room->Height; ++y)
+        std::fill_n(&rgba[(static_cast<std::size_t>(room->Y + y) * width + room->X) * 4], room->Width * 4, std::uint8_t{0});
+
+    // Each picture in a block: the picture on the left, its mipmaps down a column on the
+    // right; the blocks in rows, the tallest first.
+    struct Block {
+        Entry* entry;
+        glm::ivec2 size;
+    };
+    std::vector<Block> blocks;
     for (auto& [version, entry] : entries_) {
-        entry.rects.clear();
         if (entry.state == State::Refused) continue;
-        double needs = 0.0;
-        for (const Image& level : entry.levels) needs += static_cast<double>(bordered(level.width)) * bordered(level.height);
-        if (area + needs > budget) {
+        int column = 0, columnWidth = 0;
+        for (std::size_t k = 1; k < entry.levels.size(); ++k) {
+            column += bordered(entry.levels[k].height);
+            columnWidth = std::max(columnWidth, bordered(entry.levels[k].width));
+        }
+        blocks.push_back({&entry, {bordered(entry.levels[0].width) + columnWidth,
+                                   std::max(bordered(entry.levels[0].height), column)}});
+    }
+    std::stable_sort(blocks.begin(), blocks.end(), [](const Block& a, const Block& b) { return a.size.y > b.size.y; });
+    glm::ivec2 at(0);
+    int rowHeight = 0, refused = 0;
+    for (const Block& block : blocks) {
+        if (at.x + block.size.x > room->Width) {
+            at = {0, at.y + rowHeight};
+            rowHeight = 0;
+        }
+        Entry& entry = *block.entry;
+        if (block.size.x > room->Width || at.y + block.size.y > room->Height) {
             if (entry.state == State::Waiting) ++refused;
             entry.state = State::Refused;
             continue;
         }
-        area += needs;
-        widest = std::max(widest, bordered(entry.levels.front().width));
-        for (const Image& level : entry.levels)
-            entry.rects.push_back(fonts.AddCustomRectRegular(bordered(level.width), bordered(level.height)));
-    }
-    refuse(refused);
-    // About square: ImGui picks the width from the glyphs alone and grows the height.
-    int width = 0;
-    if (area > fontArea) {
-        width = 512;
-        while (width < maxSide && (width < widest || static_cast<double>(width) * width * kPackedShare < area)) width *= 2;
-    }
-    fonts.TexDesiredWidth = width;
-}
-
-bool OverlayAtlas::paint(ImFontAtlas& fonts, int maxSide) {
-    unsigned char* pixels = nullptr;
-    int width = 0, height = 0;
-    fonts.GetTexDataAsRGBA32(&pixels, &width, &height);
-    bool fits = height <= maxSide && width <= maxSide;
-    for (const auto& [version, entry] : entries_)
-        for (int id : entry.rects) fits = fits && fonts.GetCustomRectByIndex(id)->IsPacked();
-    if (!fits) {
-        int refused = 0;
-        for (auto& [version, entry] : entries_)
-            if (entry.state == State::Waiting) {
-                entry.state = State::Refused;
-                ++refused;
-            }
-        refuse(refused);
-        return false;
-    }
-    auto* rgba = reinterpret_cast<std::uint8_t*>(pixels);
-    for (auto& [version, entry] : entries_) {
-        if (entry.rects.empty()) continue;
+        glm::ivec2 corner(room->X + at.x, room->Y + at.y);
         for (std::size_t k = 0; k < entry.levels.size(); ++k) {
             const Image& level = entry.levels[k];
-            const ImFontAtlasCustomRect& rect = *fonts.GetCustomRectByIndex(entry.rects[k]);
             const auto source = [&](int i, int side) {
                 return entry.repeat ? ((i % side) + side) % side : std::clamp(i, 0, side - 1);
             };
@@ -167,15 +159,19 @@ bool OverlayAtlas::paint(ImFontAtlas& fonts, int maxSide) {
                 for (int x = -kBorder; x < level.width + kBorder; ++x) {
                     const std::uint8_t* from =
                         &level.rgba[(static_cast<std::size_t>(source(y, level.height)) * level.width + source(x, level.width)) * 4];
-                    std::uint8_t* to = &rgba[(static_cast<std::size_t>(rect.Y + kBorder + y) * width + rect.X + kBorder + x) * 4];
-                    std::copy_n(from, 4, to);
+                    std::copy_n(from, 4, &rgba[(static_cast<std::size_t>(corner.y + kBorder + y) * width + corner.x + kBorder + x) * 4]);
                 }
-            entry.place.uvMin[k] = {static_cast<float>(rect.X + kBorder) / width, static_cast<float>(rect.Y + kBorder) / height};
+            entry.place.uvMin[k] = {static_cast<float>(corner.x + kBorder) / width, static_cast<float>(corner.y + kBorder) / height};
             entry.place.uvSize[k] = {static_cast<float>(level.width) / width, static_cast<float>(level.height) / height};
+            // The mipmaps go down the column right of the picture.
+            if (k == 0) corner = {corner.x + bordered(level.width), room->Y + at.y};
+            else corner.y += bordered(level.height);
         }
         entry.state = State::Packed;
+        at.x += block.size.x;
+        rowHeight = std::max(rowHeight, block.size.y);
     }
-    return true;
+    refuse(refused);
 }
 
 void OverlayAtlas::refuse(int count) {

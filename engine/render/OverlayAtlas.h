@@ -4,10 +4,11 @@
 // one for every change of texture.
 //
 // A picture is taken in once the same version of it has been drawn in two frames (one
-// whose image changes every frame keeps its own texture), and lands with the next
-// rebuild of the atlas; until then it draws from its own texture. Each picture is
-// packed with its mipmaps, each level bordered by the pixels its own texture's wrap
-// would sample, so that a picture drawn from the atlas shows what its own texture did.
+// whose image changes every frame keeps its own texture), and lands when the pictures
+// are next packed, into room kept beside the glyphs; until then it draws from its own
+// texture. Each picture is packed with its mipmaps, each level bordered by the pixels
+// its own texture's wrap would sample, so that a picture drawn from the atlas shows
+// what its own texture did.
 // Pictures are known by their texture's version, which no other picture ever has: a
 // texture changed or freed leaves a place no other picture can be given.
 #include <array>
@@ -48,27 +49,30 @@ public:
     // The largest picture taken in, a side: larger ones are drawn at their size rarely
     // enough that a call of their own costs little.
     static constexpr int kMaxPicture = 512;
+    // The room kept for pictures in the fonts' texture, so that packing them again
+    // leaves the glyphs alone: about twice what the HUD draws, and with the glyphs
+    // (about 1440 rows of this width) still within the 2048 rows they had alone. (Their
+    // rims need the rows a power-of-two height leaves below the last glyphs.)
+    static constexpr glm::ivec2 kRoom{2048, 600};
     // Frames a picture stays packed undrawn: one not seen for longer is left out when the
-    // atlas is next rebuilt for another.
+    // pictures are next packed for another.
     static constexpr int kKeepFrames = 600;
-    // Frames between rebuilds, so that pictures appearing over a scene's first frames are
+    // Frames between packings, so that pictures appearing over a scene's first frames are
     // taken in together.
-    static constexpr int kRebuildGap = 10;
+    static constexpr int kRepackGap = 10;
 
-    // Its place once packed. Otherwise null, and the picture is noted for a later rebuild
+    // Its place once packed. Otherwise null, and the picture is noted for a later packing
     // if the atlas can take it: small, filtered bilinearly, its image on the CPU.
     const AtlasPicture* find(const Texture& texture);
-    // A frame has ended; true when the atlas should be rebuilt before the next.
+    // A frame has ended; true when the pictures should be packed again before the next.
     bool endFrame();
 
-    // Rebuilding, in steps around ImGui's build of the fonts: the pictures' rectangles
-    // added before it (clearing the last build's), with a texture width fitting
-    // `fontArea` pixels of glyphs besides them on a texture at most `maxSide` square;
-    // then, on the built atlas's RGBA pixels, the pictures painted and their places set.
-    // False when the new pictures did not fit after all: they keep their own textures
-    // and the atlas is to be built again, with the others alone.
-    void addRects(ImFontAtlas& fonts, int fontArea, int maxSide);
-    bool paint(ImFontAtlas& fonts, int maxSide);
+    // Keeps the room for pictures in `fonts`, on a texture at most `maxSide` wide; before
+    // its build.
+    void reserve(ImFontAtlas& fonts, int maxSide);
+    // Packs the pictures drawn lately into the room of the built `fonts`, on its RGBA
+    // pixels, and sets their places. Those that do not fit keep their own textures.
+    void repack(ImFontAtlas& fonts);
 
     int packed() const;
 
@@ -78,7 +82,6 @@ private:
         std::vector<Image> levels;  // the picture and its mipmaps
         bool repeat = true;         // how its borders wrap
         State state = State::Waiting;
-        std::vector<int> rects;     // each level's custom rectangle in the font atlas
         AtlasPicture place;
         int lastDrawn = 0;
     };
@@ -87,8 +90,9 @@ private:
 
     std::map<std::uint64_t, Entry> entries_;  // by texture version
     std::map<std::uint64_t, int> seen_;       // drawn once, by version: the frame
+    int room_ = -1;                           // the custom rectangle kept in the fonts' atlas
     int frame_ = 0;
-    int lastRebuild_ = -kRebuildGap;
+    int lastRepack_ = -kRepackGap;
     bool waiting_ = false;
     bool overflowLogged_ = false;
 };

@@ -50,7 +50,7 @@ TEST_F(HudAtlas, TheHudDrawsInAFewCallsAndLooksAsWithATextureAPicture) {
     frame();  // the interface's painter starts with the window's first frame
     const engine::Image own = frame();
     const int separate = overlayDraws();
-    for (int i = 0; i < engine::OverlayAtlas::kRebuildGap + 2; ++i) frame();
+    for (int i = 0; i < engine::OverlayAtlas::kRepackGap + 2; ++i) frame();
     const engine::Image packed = frame();
     EXPECT_GE(separate, 30) << "a call for every change between a picture and the text";
     EXPECT_LE(overlayDraws(), 6);

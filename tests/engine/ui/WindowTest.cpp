@@ -289,9 +289,9 @@ protected:
 
     int overlayDraws() { return world.module<engine::Renderer>().lastFrame().overlayDrawCalls; }
 
-    // Long enough for the pictures drawn to be packed and the atlas rebuilt.
+    // Long enough for the pictures drawn to be packed.
     engine::Image settled() {
-        for (int i = 0; i < engine::OverlayAtlas::kRebuildGap + 2; ++i) frame();
+        for (int i = 0; i < engine::OverlayAtlas::kRepackGap + 2; ++i) frame();
         return frame();
     }
 

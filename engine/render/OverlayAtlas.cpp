@@ -126,7 +126,6 @@ void OverlayAtlas::repack(ImFontAtlas& fonts) {
     };
     std::vector<Block> blocks;
     for (auto& [version, entry] : entries_) {
-        if (entry.state == State::Refused) continue;
         int column = 0, columnWidth = 0;
         for (std::size_t k = 1; k < entry.levels.size(); ++k) {
             column += bordered(entry.levels[k].height);

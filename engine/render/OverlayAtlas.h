@@ -71,7 +71,8 @@ public:
     // its build.
     void reserve(ImFontAtlas& fonts, int maxSide);
     // Packs the pictures drawn lately into the room of the built `fonts`, on its RGBA
-    // pixels, and sets their places. Those that do not fit keep their own textures.
+    // pixels, the tallest first, and sets their places. Those that do not fit keep their
+    // own textures until a later packing finds them room.
     void repack(ImFontAtlas& fonts);
 
     int packed() const;

@@ -1,6 +1,84 @@
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numeric>
+#include <unordered_map>
+
 namespace engine {
+namespace {
+
+// One id a place: vertices nearer each other than `tolerance` on every axis are one
+// place, so a seam's copies, whose sines and cosines differ in the last bits, match.
+std::vector<std::uint32_t> placeIds(const std::vector<Vec3>& vertices, float tolerance) {
+    std::vector<std::uint32_t> parent(vertices.size());
+    std::iota(parent.begin(), parent.end(), 0u);
+    auto find = [&parent](std::uint32_t i) {
+        while (parent[i] != i) i = parent[i] = parent[parent[i]];
+        return i;
+    };
+    using Cell = std::array<std::int64_t, 3>;
+    auto cellOf = [tolerance](const Vec3& p) {
+        return Cell{static_cast<std::int64_t>(std::floor(p.x / tolerance)),
+                    static_cast<std::int64_t>(std::floor(p.y / tolerance)),
+                    static_cast<std::int64_t>(std::floor(p.z / tolerance))};
+    };
+    struct CellHash {
+        std::size_t operator()(const Cell& c) const {
+            const auto u = [](std::int64_t v) { return static_cast<std::uint64_t>(v); };
+            return static_cast<std::size_t>(u(c[0]) * 73856093u ^ u(c[1]) * 19349663u ^ u(c[2]) * 83492791u);
+        }
+    };
+    std::unordered_map<Cell, std::vector<std::uint32_t>, CellHash> cells;
+    cells.reserve(vertices.size());
+    for (std::uint32_t i = 0; i < vertices.size(); ++i) {
+        const Vec3& p = vertices[i];
+        const Cell c = cellOf(p);
+        for (std::int64_t dx = -1; dx <= 1; ++dx)
+            for (std::int64_t dy = -1; dy <= 1; ++dy)
+                for (std::int64_t dz = -1; dz <= 1; ++dz) {
+                    const auto found = cells.find({c[0] + dx, c[1] + dy, c[2] + dz});
+                    if (found == cells.end()) continue;
+                    for (std::uint32_t j : found->second) {
+                        const Vec3 d = glm::abs(vertices[j] - p);
+                        if (std::max({d.x, d.y, d.z}) <= tolerance) parent[find(i)] = find(j);
+                    }
+                }
+        cells[c].push_back(i);
+    }
+    for (std::uint32_t i = 0; i < parent.size(); ++i) parent[i] = find(i);
+    return parent;
+}
+
+bool closesAround(const std::vector<Vec3>& vertices, const std::vector<std::uint32_t>& triangles) {
+    float reach = 0.f;
+    for (const Vec3& v : vertices) reach = std::max({reach, std::abs(v.x), std::abs(v.y), std::abs(v.z)});
+    if (!std::isfinite(reach)) return false;
+    const std::vector<std::uint32_t> place = placeIds(vertices, std::max(reach, 1e-3f) * 1e-6f);
+    // Each edge once, lower place first, +1 run that way and -1 the other: closed when
+    // every edge sums to nought.
+    std::vector<std::pair<std::uint64_t, int>> edges;
+    edges.reserve(triangles.size());
+    for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
+        const std::uint32_t a = place[triangles[t]], b = place[triangles[t + 1]], c = place[triangles[t + 2]];
+        if (a == b || b == c || c == a) continue;  // no area, nothing drawn
+        for (auto [from, to] : {std::pair{a, b}, std::pair{b, c}, std::pair{c, a}})
+            edges.emplace_back(std::uint64_t{std::min(from, to)} << 32 | std::max(from, to), from < to ? 1 : -1);
+    }
+    if (edges.empty()) return false;
+    std::sort(edges.begin(), edges.end());
+    for (std::size_t i = 0; i < edges.size();) {
+        int sum = 0;
+        std::size_t j = i;
+        for (; j < edges.size() && edges[j].first == edges[i].first; ++j) sum += edges[j].second;
+        if (sum != 0) return false;
+        i = j;
+    }
+    return true;
+}
+
+}  // namespace
 
 void Mesh::setVertices(std::vector<Vec3> vertices) {
     vertices_ = std::move(vertices);
@@ -90,6 +168,15 @@ void Mesh::recalculateBounds() {
     }
     bounds_.center = (lo + hi) * 0.5f;
     bounds_.extents = (hi - lo) * 0.5f;
+}
+
+bool Mesh::closed() const {
+    if (!closedKnown_ || closedVersion_ != version_) {
+        closed_ = validate().empty() && closesAround(vertices_, triangles_);
+        closedKnown_ = true;
+        closedVersion_ = version_;
+    }
+    return closed_;
 }
 
 std::string Mesh::validate() const {

@@ -81,6 +81,12 @@ public:
     const Mesh* coarser() const { return coarser_.get(); }
     float coarserBelow() const { return coarserBelow_; }
 
+    // Whether the triangles close around solids: every edge, taken between places (the
+    // split copies of a vertex at one place count as one), is run along as often one way
+    // as the other. Seen from outside, such a mesh shows only its front faces, so the
+    // nearest surface along any line of sight is a front face. Worked out once a version.
+    bool closed() const;
+
     std::uint64_t version() const { return version_; }
     // The renderer's copy, refreshed when version() moves on.
     GpuSlot& gpu() const { return gpu_; }
@@ -104,6 +110,9 @@ private:
     std::uint64_t standInVersion_ = 0;
     std::shared_ptr<const Mesh> coarser_;
     float coarserBelow_ = 0.f;
+    mutable bool closedKnown_ = false;
+    mutable bool closed_ = false;
+    mutable std::uint64_t closedVersion_ = 0;
     mutable GpuSlot gpu_;
 };
 

@@ -57,6 +57,10 @@ GlDevice::GlDevice() {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
     glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxRenderbufferSize_);
+    GLint depthBits = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depthBits);
+    windowHasDepth_ = depthBits >= 24;
     const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     softwareRasteriser_ = renderer && isSoftwareRasteriser(renderer);
     // A software rasteriser's anisotropic filter costs without bound where ground is seen
@@ -182,10 +186,19 @@ void GlDevice::beginFrame(const QualitySettings& quality, glm::ivec2 windowSize)
         }
     }
     anisotropic_ = quality.anisotropicFiltering();
-    glm::ivec2 size = quality.resolution().value_or(windowSize);
+    windowSize_ = glm::max(windowSize, glm::ivec2(1));
+    glm::ivec2 size = quality.resolution().value_or(windowSize_);
     size = glm::clamp(size, glm::ivec2(1), glm::ivec2(std::max(maxRenderbufferSize_, 1)));
     int samples = std::min(quality.antiAliasing(), maxSamples_);
     if (samples < 2) samples = 0;
+    // A copy of the picture onto the window costs the driver's thread half a millisecond
+    // a frame on a software rasteriser: skip it wherever the copy would change nothing.
+    direct_ = windowHasDepth_ && size == windowSize_ && samples == 0;
+    if (direct_) {
+        screen_.release();
+        resolved_.release();
+        return;
+    }
     if (screen_.ensure(GlFramebuffer::Kind::MultisampleColour, size, samples)) return;
     if (!screenFailed_)
         Log::error("the screen could not be drawn at " + std::to_string(size.x) + " x " +
@@ -195,8 +208,12 @@ void GlDevice::beginFrame(const QualitySettings& quality, glm::ivec2 windowSize)
     screen_.ensure(GlFramebuffer::Kind::MultisampleColour, size, 0);
 }
 
+GlDevice::Target GlDevice::screenTarget() const {
+    return direct_ ? Target{0, windowSize_} : Target{screen_.framebuffer(), screen_.size()};
+}
+
 PixelRect GlDevice::toScreenTarget(const PixelRect& r, glm::ivec2 windowSize) const {
-    const glm::ivec2 target = screen_.size();
+    const glm::ivec2 target = screenTarget().size;
     auto scale = [](int v, int to, int from) {
         return from > 0 ? static_cast<int>(static_cast<long long>(v) * to / from) : v;
     };
@@ -236,7 +253,11 @@ void GlDevice::drawShadowMap(const DrawList& casters, const Mat4& lightWorldToCl
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
-    // Thin parts (panels, planes) must cast from either side.
+    // Thin parts (panels, planes) must cast from either side; a closed mesh's nearest
+    // surface towards the sun faces it, so its far side can be left out.
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+    bool culling = false;
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.f, 4.f);
@@ -247,6 +268,13 @@ void GlDevice::drawShadowMap(const DrawList& casters, const Mat4& lightWorldToCl
         const SubMesh run = b.subMesh == Batch::kAllRuns ? b.mesh->allRuns() : b.mesh->subMesh(b.subMesh);
         GlMesh* mesh = run.count ? prepare(*b.mesh) : nullptr;
         if (!mesh) continue;
+        // Only the whole mesh is closed; one of its runs alone may be a lid.
+        const bool cull = run.start == 0 && run.count == b.mesh->triangles().size() && b.mesh->closed();
+        if (cull != culling) {
+            culling = cull;
+            if (cull) glEnable(GL_CULL_FACE);
+            else glDisable(GL_CULL_FACE);
+        }
         mesh->bind();
         mesh->useInstancesFrom(b.firstInstance * sizeof(InstanceData));
         glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(run.count), GL_UNSIGNED_INT,
@@ -257,6 +285,7 @@ void GlDevice::drawShadowMap(const DrawList& casters, const Mat4& lightWorldToCl
         ++shadowDrawCalls_;
     }
     glBindVertexArray(0);
+    glDisable(GL_CULL_FACE);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
@@ -397,6 +426,10 @@ void GlDevice::endTiming() {
 }
 
 void GlDevice::presentScene(glm::ivec2 windowSize) {
+    if (direct_) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return;
+    }
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glClearColor(0.f, 0.f, 0.f, 1.f);

@@ -1,8 +1,9 @@
 #pragma once
 // Everything the renderer does on the graphics card, for the one OpenGL context of the
 // window: GPU copies of meshes and textures (kept in their GpuSlot), the two programs,
-// the instance buffer, the shadow map and the screen target the cameras draw into
-// before it is scaled, and multisample-resolved, onto the window.
+// the instance buffer, the shadow map, and the screen target the cameras draw into
+// when the picture must be scaled or multisample-resolved onto the window (else they
+// draw straight into the window).
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -69,7 +70,9 @@ public:
 
     // Fits the screen target to the quality settings and the window.
     void beginFrame(const QualitySettings& quality, glm::ivec2 windowSize);
-    Target screenTarget() const { return {screen_.framebuffer(), screen_.size()}; }
+    // Where the cameras that draw on the screen draw: the window itself (framebuffer 0)
+    // when the picture needs neither scaling nor multisampling.
+    Target screenTarget() const;
     std::optional<Target> textureTarget(const RenderTexture& texture);
     // Scales a camera's rect on the screen (in window pixels) to the screen target.
     PixelRect toScreenTarget(const PixelRect& rect, glm::ivec2 windowSize) const;
@@ -83,7 +86,7 @@ public:
     void drawSky(const Mat4& worldToClip, const SceneLighting& lighting);
     // Lamp halos (squares facing the camera, one per instance), added onto the picture.
     void drawGlow(const DrawList& halos, const Mat4& worldToClip);
-    // The screen target onto the window's back buffer.
+    // The screen target onto the window's back buffer, unless it is the window.
     void presentScene(glm::ivec2 windowSize);
     // Pixels of `framebuffer` (0: the back buffer), top row first.
     Image readPixels(GLuint framebuffer, glm::ivec2 size);
@@ -133,6 +136,9 @@ private:
     GlFramebuffer resolved_{lifetime_};  // the multisampled screen, resolved before scaling
     GlFramebuffer shadowMap_{lifetime_};
     bool screenFailed_ = false;
+    bool windowHasDepth_ = false;  // else the scene always needs the screen target's depth
+    bool direct_ = false;          // this frame draws straight into the window
+    glm::ivec2 windowSize_{1};
     GLint maxTextureSize_ = 0;
     GLint maxSamples_ = 0;
     GLint maxRenderbufferSize_ = 0;

@@ -20,14 +20,14 @@ public:
 
     // Makes it again if the size, samples or kind differ; false if the driver refuses.
     bool ensure(Kind kind, glm::ivec2 size, int samples = 0);
+    // Gives the card's memory back; ensure() makes it again.
+    void release();
     GLuint framebuffer() const { return framebuffer_; }
     GLuint texture() const { return texture_; }
     glm::ivec2 size() const { return size_; }
     int samples() const { return samples_; }
 
 private:
-    void release();
-
     Kind kind_ = Kind::SampledColour;
     glm::ivec2 size_{0};
     int samples_ = -1;

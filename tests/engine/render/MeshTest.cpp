@@ -44,6 +44,79 @@ TEST(Mesh, NormalsFaceTheSideTheTriangleIsClockwiseFrom) {
     }
 }
 
+// Pieces laid into one mesh, each moved by its offset, as a builder merges them.
+Mesh merged(const std::vector<std::pair<Mesh, Vec3>>& pieces) {
+    std::vector<Vec3> vertices;
+    std::vector<std::uint32_t> triangles;
+    for (const auto& [piece, offset] : pieces) {
+        const auto first = static_cast<std::uint32_t>(vertices.size());
+        for (const Vec3& v : piece.vertices()) vertices.push_back(v + offset);
+        for (std::uint32_t i : piece.triangles()) triangles.push_back(first + i);
+    }
+    Mesh mesh("pecas");
+    mesh.setVertices(std::move(vertices));
+    mesh.setTriangles(std::move(triangles));
+    return mesh;
+}
+
+Mesh withoutTriangles(Mesh mesh, std::size_t first, std::size_t count) {
+    std::vector<std::uint32_t> t = mesh.triangles();
+    t.erase(t.begin() + static_cast<std::ptrdiff_t>(first * 3), t.begin() + static_cast<std::ptrdiff_t>((first + count) * 3));
+    mesh.setTriangles(std::move(t));
+    return mesh;
+}
+
+TEST(Mesh, IsClosedWhenEveryEdgeIsRunBothWays) {
+    const Mesh box = engine::makeBox({2, 1, 3});
+    Mesh flipped = box;  // one face wound the wrong way round
+    std::vector<std::uint32_t> t = box.triangles();
+    std::swap(t[1], t[2]);
+    std::swap(t[4], t[5]);
+    flipped.setTriangles(std::move(t));
+    const std::vector<std::pair<const char*, std::function<Mesh()>>> closed = {
+        {"box", [&] { return box; }},
+        {"cylinder", [] { return engine::makeCylinder(0.3f, 2.f, 16); }},
+        {"thin cylinder far from the origin",
+         [] { return merged({{engine::makeCylinder(0.01f, 0.02f, 7), {900.f, 3.f, -700.f}}}); }},
+        {"sphere", [] { return engine::makeSphere(0.5f); }},
+        {"capsule", [] { return engine::makeCapsule(0.4f, 2.f); }},
+        {"boxes and a cylinder apart, overlapping and face to face",
+         [&] {
+             return merged({{box, {0, 0, 0}},
+                            {engine::makeCylinder(), {5, 0, 0}},
+                            {engine::makeCylinder(), {0.5f, 0, 0}},
+                            {box, {0, 1, 0}}});
+         }},
+    };
+    const std::vector<std::pair<const char*, std::function<Mesh()>>> open = {
+        {"plane", [] { return engine::makePlane(4.f, 4.f, 3); }},
+        {"box without one face", [&] { return withoutTriangles(box, 4, 2); }},
+        {"box without one triangle", [&] { return withoutTriangles(box, 11, 1); }},
+        {"cylinder without its top", [] {
+             const Mesh c = engine::makeCylinder(0.5f, 2.f, 12);
+             return withoutTriangles(c, 24, 12);
+         }},
+        {"box with a face wound backwards", [&] { return flipped; }},
+        {"a closed box and a plane", [&] { return merged({{box, {0, 0, 0}}, {engine::makePlane(), {0, -3, 0}}}); }},
+        {"no triangles", [] { return Mesh(); }},
+    };
+    for (const auto& [name, make] : closed) EXPECT_TRUE(make().closed()) << name;
+    for (const auto& [name, make] : open) EXPECT_FALSE(make().closed()) << name;
+}
+
+TEST(Mesh, ClosednessFollowsTheMeshThroughItsChanges) {
+    Mesh box = engine::makeBox();
+    ASSERT_TRUE(box.closed());
+    box.mutableVertices()[0] += Vec3(0.f, 0.1f, 0.f);  // a corner's copy torn from its neighbours
+    box.markModified();
+    EXPECT_FALSE(box.closed());
+    box.mutableVertices()[0] -= Vec3(0.f, 0.1f, 0.f);
+    box.markModified();
+    EXPECT_TRUE(box.closed());
+    box.setTriangles({0, 1, 2, 0, 2, 3});
+    EXPECT_FALSE(box.closed());
+}
+
 TEST(Mesh, BoundsFollowTheVerticesOnRecalculation) {
     Mesh mesh;
     mesh.setVertices({{-1, 0, 2}, {3, 4, -2}});

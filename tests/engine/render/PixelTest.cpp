@@ -4,6 +4,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gl/GlDevice.h"
 #include "tests/engine/render/WindowFixture.h"
 
 namespace {
@@ -304,6 +305,58 @@ TEST_F(RenderWindow, MultisamplingAndALowerResolutionSmoothTheEdges) {
         EXPECT_GT(blendedPixels(image), 20) << c.samples << " samples, low " << c.lowResolution;
         EXPECT_TRUE(isRed(at(image, kCx, kCy))) << c.samples << " samples, low " << c.lowResolution;
     }
+}
+
+// The window is drawn into straight when the picture needs no scaling or resolving; it
+// shows what the same camera draws into a picture of its own.
+TEST_F(RenderWindow, AFrameDrawnStraightIntoTheWindowIsTheOneDrawnOffscreen) {
+    auto white = paint(Color::white());
+    auto pane = paint({0.2f, 0.8f, 0.3f, 0.5f});
+    auto chrome = paint({0.9f, 0.9f, 0.9f, 1.f});
+    chrome->setFinish(engine::Finish::Chrome);
+    auto& ground = world.createObject("chao");
+    ground.addComponent<engine::MeshRenderer>(std::make_shared<engine::Mesh>(engine::makePlane(30, 30, 1)), white);
+    box({-0.6f, 0.5f, 6}, chrome);
+    box({0.6f, 0.8f, 5}, pane);
+    camera->transform().setPositionAndRotation({0, 2, 0}, engine::euler(15, 0, 0));
+    camera->setClearMode(engine::ClearMode::Sky);
+    light->transform().setRotation(engine::euler(50, 30, 0));
+    light->setShadows(engine::LightShadows::Soft);
+    renderer().quality().setShadows(engine::ShadowQuality::All);
+    auto picture = std::make_shared<engine::RenderTexture>(kWidth, kHeight, "copia");
+    auto& copy = world.createObject("copia").addComponent<engine::Camera>();
+    copy.transform().setPositionAndRotation(camera->transform().position(), camera->transform().rotation());
+    copy.setClearMode(engine::ClearMode::Sky);
+    copy.setTargetTexture(picture);
+
+    const engine::Image screen = frame();
+    ASSERT_EQ(engine::GlDevice::current()->screenTarget().framebuffer, 0u);
+    const auto offscreen = renderer().readPixels(*picture);
+    ASSERT_TRUE(offscreen);
+    // Blending may round a level apart into a window without an alpha channel.
+    int differ = 0, blended = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const Rgb a = at(screen, x, y), b = at(*offscreen, x, y);
+            const int most = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            if (most > 1) ++differ;
+            else if (most == 1) ++blended;
+        }
+    EXPECT_LT(blended, kWidth * kHeight / 100);
+    EXPECT_EQ(differ, 0);
+
+    // A scaled or multisampled picture is drawn offscreen, then onto the window.
+    auto& quality = renderer().quality();
+    quality.setAntiAliasing(4);
+    frame();
+    EXPECT_NE(engine::GlDevice::current()->screenTarget().framebuffer, 0u);
+    quality.setAntiAliasing(0);
+    quality.setResolution(kWidth / 2, kHeight / 2);
+    frame();
+    EXPECT_NE(engine::GlDevice::current()->screenTarget().framebuffer, 0u);
+    quality.useWindowResolution();
+    frame();
+    EXPECT_EQ(engine::GlDevice::current()->screenTarget().framebuffer, 0u);
 }
 
 TEST_F(RenderWindow, TwoThousandBoxesInTwentyMaterialsTakeTwentyDrawCalls) {

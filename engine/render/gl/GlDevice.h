@@ -136,7 +136,7 @@ private:
     GlFramebuffer resolved_{lifetime_};  // the multisampled screen, resolved before scaling
     GlFramebuffer shadowMap_{lifetime_};
     bool screenFailed_ = false;
-    bool windowHasDepth_ = false;  // else the scene always needs the screen target's depth
+    bool windowHasDepth_ = false;
     bool direct_ = false;          // this frame draws straight into the window
     glm::ivec2 windowSize_{1};
     GLint maxTextureSize_ = 0;

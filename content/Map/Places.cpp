@@ -1,6 +1,7 @@
 #include "content/Map/Places.h"
 
 #include <cmath>
+#include <utility>
 
 #include "content/Fretes/FreightCatalogue.h"
 #include "content/Map/MapMaterials.h"
@@ -8,10 +9,13 @@
 #include "content/Map/Scenery.h"
 #include "content/Map/SignText.h"
 #include "content/Map/Town.h"
+#include "content/Map/Verge.h"
 #include "content/Postos/PostoPainel.h"
 #include "engine/core/World.h"
 #include "engine/math/Rotation.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/Fretes/Exit.h"
 
 namespace content {
@@ -39,13 +43,28 @@ engine::GameObject& placed(engine::World& world, engine::Transform& parent, std:
     return object;
 }
 
-// A slab to drive on, its top `top` m above `centre`.
-void slab(engine::World& world, engine::Transform& parent, const Vec3& centre, const Vec3& size, float yaw, float top,
-          Scenery& scenery, std::size_t run) {
-    engine::GameObject& pad = placed(world, parent, "Patio", centre + kUp * (top - size.y * 0.5f), yaw);
-    pad.addComponent<engine::BoxCollider>().setSize(size);
+// A slab to drive on, its top `top` m above `centre` and rising `grade` m a metre along
+// `yaw`, with a verge from its top edge down under the land all round (the land lies below
+// road level): no side of it stands up out of the grass for a wheel to meet.
+void slab(engine::World& world, engine::Transform& parent, const RoadNetwork& map, const MapMaterials& m,
+          const Vec3& centre, const Vec3& size, float yaw, float grade, float top, Scenery& scenery) {
     const Frame f(yaw);
-    scenery.draw(centre).orientedBox(run, centre + kUp * (top - size.y * 0.5f), f.right, kUp, f.fwd, size);
+    const Vec3 along = glm::normalize(f.fwd + kUp * grade), up = glm::normalize(kUp - f.fwd * grade);
+    const Vec3 middle = centre + up * (top - size.y * 0.5f);
+    engine::GameObject& pad = world.createObject("Patio", &parent);
+    pad.transform().setPositionAndRotation(middle, glm::quat_cast(glm::mat3(f.right, up, along)));
+    pad.addComponent<engine::BoxCollider>().setSize(size);
+    scenery.draw(centre).orientedBox(kConcreto, middle, f.right, up, along, size);
+
+    std::vector<Vec3> rim;
+    for (const auto& [across, length] : {std::pair{-1.f, -1.f}, {1.f, -1.f}, {1.f, 1.f}, {-1.f, 1.f}})
+        rim.push_back(centre + up * top + f.right * (across * size.x * 0.5f) + along * (length * size.z * 0.5f));
+    MeshBuilder skirt;
+    verge(skirt, 0, map.regions(), rim);
+    auto mesh = skirt.finish("Talude");
+    engine::GameObject& edge = placed(world, parent, "Talude", Vec3(0.f), 0.f);
+    edge.addComponent<engine::MeshRenderer>(mesh, m.terreno).setCastShadows(false);
+    edge.addComponent<engine::MeshCollider>().setSharedMesh(mesh);
 }
 
 // A direction sign on two posts, read by those driving along `facing.fwd`.
@@ -65,13 +84,14 @@ void sign(engine::World& world, engine::Transform& parent, Scenery& scenery, con
 }  // namespace
 
 engine::GameObject& buildDepot(engine::World& world, engine::Transform& root, const DepotPlace& depot,
-                               const std::string& city, const MapMaterials& m, Scenery& scenery) {
+                               const std::string& city, const RoadNetwork& map, const MapMaterials& m,
+                               Scenery& scenery) {
     engine::GameObject& object = placed(world, root, "Transportadora" + std::to_string(depot.id), depot.gatilho, depot.rumo);
     auto& trigger = object.addComponent<engine::BoxCollider>();
     trigger.setSize(depot.gatilhoTamanho);
     trigger.setTrigger(true);
 
-    slab(world, object.transform(), depot.patio, depot.patioTamanho, depot.rumo, 0.05f, scenery, kConcreto);
+    slab(world, object.transform(), map, m, depot.patio, depot.patioTamanho, depot.rumo, 0.f, 0.05f, scenery);
     placed(world, object.transform(), "SpawnCarreta", depot.carreta, depot.rumoCarreta);
     equipDepot(object, depot.id);
 
@@ -88,12 +108,11 @@ engine::GameObject& buildDepot(engine::World& world, engine::Transform& root, co
     }
     // The sign at the gate with the city's name, facing arriving trucks.
     sign(world, object.transform(), scenery, entrance - f.fwd * 6.f + f.right * 10.f, f, 6.f, {"Transportadora", city});
-    (void)m;
     return object;
 }
 
 engine::GameObject& buildStation(engine::World& world, engine::Transform& root, const StationPlace& station,
-                                 const MapMaterials& m, Scenery& scenery) {
+                                 const RoadNetwork& map, const MapMaterials& m, Scenery& scenery) {
     const Vec3 centre = station.centro;
     engine::GameObject& object =
         placed(world, root, "Posto" + std::to_string(station.numero), centre + kUp * 2.5f, station.rumo);
@@ -101,29 +120,32 @@ engine::GameObject& buildStation(engine::World& world, engine::Transform& root, 
     trigger.setSize({10.f, 5.f, 18.f});
     trigger.setTrigger(true);
     equiparPosto(object);
-    slab(world, object.transform(), centre, station.tamanho, station.rumo, 0.03f, scenery, kConcreto);
+    slab(world, object.transform(), map, m, centre, station.tamanho, station.rumo, station.inclinacao, 0.03f, scenery);
 
     const Frame f(station.rumo);
+    // The forecourt lies on the road's grade: what stands on it stands that much higher or lower.
+    auto onSlab = [&](const Vec3& p) { return p + kUp * (station.inclinacao * glm::dot(p - centre, f.fwd)); };
     MeshBuilder& d = scenery.draw(centre);
     MeshBuilder& solid = scenery.solid(centre);
-    // Canopy on four columns over two islands of pumps.
+    // Canopy on four columns over two islands of pumps; the columns reach up to its level underside.
     for (int i : {-1, 1})
         for (int j : {-1, 1}) {
-            const Vec3 col = centre + f.right * (3.5f * i) + f.fwd * (7.f * j);
-            d.cylinder(kMetal, col, 0.2f, 5.2f, 8);
-            solid.box(0, col, {0.4f, 5.2f, 0.4f}, 0.f);
+            const Vec3 col = onSlab(centre + f.right * (3.5f * i) + f.fwd * (7.f * j)) - kUp * 0.05f;
+            const float height = centre.y + 5.25f - col.y;
+            d.cylinder(kMetal, col, 0.2f, height, 8);
+            solid.box(0, col, {0.4f, height, 0.4f}, 0.f);
         }
     d.orientedBox(kLetreiro, centre + kUp * 5.6f, f.right, kUp, f.fwd, {12.f, 0.8f, 20.f});
     d.orientedBox(kVermelho, centre + kUp * 5.6f, f.right, kUp, f.fwd, {12.1f, 0.3f, 20.1f});
     for (int j : {-1, 1}) {
-        const Vec3 pump = centre + f.fwd * (3.f * j);
-        d.box(kConcreto, pump, {1.2f, 0.2f, 3.f}, station.rumo);
+        // The island sunk into the slab, so neither end stands clear of it.
+        const Vec3 pump = onSlab(centre + f.fwd * (3.f * j));
+        d.box(kConcreto, pump - kUp * 0.1f, {1.2f, 0.3f, 3.f}, station.rumo);
         d.box(kVermelho, pump + kUp * 0.2f, {0.7f, 1.6f, 0.9f}, station.rumo);
         solid.box(0, pump, {0.8f, 1.8f, 1.f}, station.rumo);
     }
     building(scenery, centre + f.right * (station.tamanho.x * 0.5f + 6.f) + kUp * 0.03f, {10.f, 4.f, 14.f},
              station.rumo - 90.f, {0.95f, 0.93f, 0.88f, 1.f}, {0.80f, 0.15f, 0.12f, 1.f}, 1, false);
-    (void)m;
     return object;
 }
 

@@ -115,9 +115,10 @@ void buildRegion(engine::World& world, const RoadNetwork& map, int region, const
     engine::GameObject& places = world.createObject("Lugares", &root.transform());
     for (const DepotPlace& depot : map.depots())
         if (depot.regiao == region)
-            buildDepot(world, places.transform(), depot, cities.at(static_cast<std::size_t>(depot.id - 1)), materials, scenery);
+            buildDepot(world, places.transform(), depot, cities.at(static_cast<std::size_t>(depot.id - 1)), map, materials,
+                       scenery);
     for (const StationPlace& station : map.stations())
-        if (station.regiao == region) buildStation(world, places.transform(), station, materials, scenery);
+        if (station.regiao == region) buildStation(world, places.transform(), station, map, materials, scenery);
     for (const ExitPlace& exit : map.exits())
         if (exit.regiao == region) buildExit(world, places.transform(), exit);
     exitSigns(world, places.transform(), map, region, cities, scenery);

@@ -7,6 +7,7 @@
 #include "content/Map/RoadNetwork.h"
 #include "content/Map/Scenery.h"
 #include "content/Map/Terrain.h"
+#include "content/Map/Verge.h"
 #include "engine/core/World.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/Mesh.h"
@@ -24,8 +25,6 @@ enum Paint : std::size_t { kWhite, kYellow, kPaints };
 enum PadRun : std::size_t { kPad, kPadVerge, kPadRuns };
 
 constexpr float kKerbHeight = 0.15f;   // m
-constexpr float kVergeWidth = 4.f;     // m, from the road's edge down to below the land
-constexpr float kVergeDrop = 0.8f;     // m
 constexpr float kPaintLift = 0.012f;   // m, markings above the surface
 constexpr float kPadLift = 0.006f;     // m, a junction's disc above the roads that meet in it
 constexpr float kLine = 0.12f;         // m, width of a marking line
@@ -122,22 +121,15 @@ void disc(MeshBuilder& b, const RoadNetwork& map, const Vec3& centre, float radi
     // Its sides touch the circle the roads are trimmed to, so the disc covers all of it.
     const float corner = radius / std::cos(3.14159265f / kSides);
     const std::uint32_t c = b.vertex(centre, kUp, {centre.x, centre.z});
-    std::uint32_t rim[kSides], top[kSides], foot[kSides];
+    std::vector<Vec3> edge(kSides);
+    std::uint32_t rim[kSides];
     for (int i = 0; i < kSides; ++i) {
         const float a = 2.f * 3.14159265f * static_cast<float>(i) / kSides;
-        const Vec3 out{std::sin(a), 0.f, std::cos(a)};
-        const Vec3 p = centre + out * corner, q = p + out * kVergeWidth - kUp * kVergeDrop;
-        const Vec3 n = glm::normalize(kUp * kVergeWidth + out * kVergeDrop);
-        rim[i] = b.vertex(p, kUp, {p.x, p.z});
-        // Drawn on the land's picture, placed as the land's is.
-        top[i] = b.vertex(p, n, {p.x, p.z}, landColour(map.regions(), p.x, p.z, 0.3f));
-        foot[i] = b.vertex(q, n, {q.x, q.z}, landColour(map.regions(), q.x, q.z, 0.3f));
+        edge[i] = centre + Vec3(std::sin(a), 0.f, std::cos(a)) * corner;
+        rim[i] = b.vertex(edge[i], kUp, {edge[i].x, edge[i].z});
     }
-    for (int i = 0; i < kSides; ++i) {
-        const int j = (i + 1) % kSides;
-        b.triangle(kPad, c, rim[i], rim[j]);
-        b.quad(kPadVerge, top[i], foot[i], foot[j], top[j]);
-    }
+    for (int i = 0; i < kSides; ++i) b.triangle(kPad, c, rim[i], rim[(i + 1) % kSides]);
+    verge(b, kPadVerge, map.regions(), edge);
 }
 
 void guardRail(Scenery& scenery, const Road& road, const std::vector<float>& ss, float offset,

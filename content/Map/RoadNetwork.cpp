@@ -73,7 +73,8 @@ struct RoadNetwork::Flat {
     Vec2 meio{0.f};                 // rects: half sizes across and along
     Vec3 eixo{0.f, 0.f, 1.f};       // rects: the "along" direction
     float nucleo = 0.f;             // m, fully level within this distance
-    float altura = 0.f;             // discs and rects: the level
+    float altura = 0.f;             // discs and rects: the level (rects: at their middle)
+    float inclinacao = 0.f;         // rects: rise a metre along `eixo`
     bool pavimento = false;         // drivable (yards, forecourts, junctions)
 
     // Distance beyond the flat's level core, and the level at the closest point.
@@ -91,7 +92,8 @@ struct RoadNetwork::Flat {
         const Vec2 along{eixo.x, eixo.z}, across{eixo.z, -eixo.x};
         const Vec2 q{std::abs(glm::dot(d, across)) - meio.x, std::abs(glm::dot(d, along)) - meio.y};
         const float outside = glm::length(glm::max(q, Vec2(0.f)));
-        return {outside > 0.f ? outside : std::max(q.x, q.y), altura};
+        const float t = std::clamp(glm::dot(d, along), -meio.y, meio.y);
+        return {outside > 0.f ? outside : std::max(q.x, q.y), altura + inclinacao * t};
     }
     float reach() const {
         if (kind == Kind::Rect) return glm::length(meio) + kFlatBlend;
@@ -483,6 +485,9 @@ void RoadNetwork::buildPlaces() {
             place.tamanho = {24.f, 0.6f, 40.f};
             place.centro = by.at(s) + by.rightAt(s) * (static_cast<float>(station.lado) *
                                                        (by.perfil.meiaPista() + place.tamanho.x * 0.5f));
+            const float half = place.tamanho.z * 0.5f;
+            place.inclinacao =
+                static_cast<float>(station.lado) * (by.at(s + half).y - by.at(s - half).y) / (2.f * half);
             stations_.push_back(place);
         }
     }
@@ -515,20 +520,22 @@ void RoadNetwork::indexFlats() {
         f.pavimento = true;
         flats_.push_back(f);
     }
-    auto slab = [&](int regiao, const Vec3& centre, const Vec3& size, float rumo) {
+    auto slab = [&](int regiao, const Vec3& centre, const Vec3& size, float rumo, float inclinacao) {
         Flat f;
         f.kind = Flat::Kind::Rect;
         f.regiao = regiao;
         f.a = centre;
-        f.meio = {size.x * 0.5f + 3.f, size.z * 0.5f + 3.f};
+        // Level well past the slab's verge, as round a junction's disc.
+        f.meio = {size.x * 0.5f + 6.f, size.z * 0.5f + 6.f};
         const float y = glm::radians(rumo);
         f.eixo = {std::sin(y), 0.f, std::cos(y)};
         f.altura = centre.y - kRoadBed;
+        f.inclinacao = inclinacao;
         f.pavimento = true;
         flats_.push_back(f);
     };
-    for (const DepotPlace& d : depots_) slab(d.regiao, d.patio + Vec3(0.f, 0.f, 0.f), d.patioTamanho + Vec3(0, 0, 30.f), d.rumo);
-    for (const StationPlace& s : stations_) slab(s.regiao, s.centro, s.tamanho, s.rumo);
+    for (const DepotPlace& d : depots_) slab(d.regiao, d.patio, d.patioTamanho + Vec3(0, 0, 30.f), d.rumo, 0.f);
+    for (const StationPlace& s : stations_) slab(s.regiao, s.centro, s.tamanho, s.rumo, s.inclinacao);
     for (std::size_t r = 0; r < regions_.size(); ++r)
         for (const BlockData& b : regions_[r].quadras) {
             Flat f;

@@ -112,6 +112,7 @@ struct StationPlace {
     engine::Vec3 centro{0.f};   // centre of the forecourt's surface
     float rumo = 0.f;           // degrees, facing along the road with the road on its left
     engine::Vec3 tamanho{0.f};  // m, across, thick, along
+    float inclinacao = 0.f;     // m of rise a metre along `rumo`: it lies on the road's grade
 };
 
 struct ExitPlace {

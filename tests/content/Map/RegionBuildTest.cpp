@@ -2,6 +2,7 @@
 // ambience, and ground under every road point.
 #include <gtest/gtest.h>
 
+#include "content/Data/Layers.h"
 #include "content/Map/RegionBuilder.h"
 #include "content/Map/RoadNetwork.h"
 #include "content/Scenes/GameContent.h"
@@ -150,6 +151,79 @@ TEST_P(RegionBuild, TheGroundMeetsEveryJunctionDiscWithNoStep) {
         }
     }
     EXPECT_GT(discs, 10);
+}
+
+// Round every yard's and forecourt's slab the ground climbs to its top edge gently on all
+// four sides and at the corners: a truck driving off the slab beside its gate, or back
+// onto it across the grass, meets no concrete side standing above the land.
+TEST_P(RegionBuild, TheGroundMeetsEverySlabWithNoStep) {
+    boleia::testing::TempDataFolder folder;
+    const content::RoadNetwork& map = content::mapNetwork();
+    const int region = GetParam();
+    const content::RegionData& data = map.regions()[static_cast<std::size_t>(region)];
+    engine::World world;
+    world.scenes().registerScene(data.nome, data.indice,
+                                 [&](engine::World& w) { content::buildRegion(w, map, region, cities()); });
+    world.scenes().loadScene(data.indice);
+    world.frame(1.f / 60.f);
+    auto& physics = world.module<engine::PhysicsWorld>();
+    // The ground a wheel stands on: not the buildings, pumps and trees, nor the traffic.
+    const engine::LayerMask ground =
+        engine::kAllLayers & ~engine::layerBit(content::layer::kWalls) & ~engine::layerBit(content::layer::kTrafego);
+    constexpr float kStep = 0.05f;       // m between samples, walking in towards the slab
+    constexpr float kMostClimb = 0.02f;  // m a sample onto the slab or its verge may rise
+    constexpr float kFrom = 4.5f;        // m outside the edge the walk starts
+    struct Slab {
+        std::string name;
+        Vec3 centre, size;
+        float yaw;
+    };
+    std::vector<Slab> slabs;
+    for (const content::DepotPlace& d : map.depots())
+        if (d.regiao == region) slabs.push_back({"yard " + std::to_string(d.id), d.patio, d.patioTamanho, d.rumo});
+    for (const content::StationPlace& s : map.stations())
+        if (s.regiao == region) slabs.push_back({"forecourt " + std::to_string(s.numero), s.centro, s.tamanho, s.rumo});
+    for (const Slab& slab : slabs) {
+        const float yaw = glm::radians(slab.yaw);
+        const Vec3 fwd{std::sin(yaw), 0.f, std::cos(yaw)}, right{fwd.z, 0.f, -fwd.x};
+        const struct {
+            Vec3 out, along;
+            float half, length;
+        } sides[] = {{right, fwd, slab.size.x * 0.5f, slab.size.z}, {-right, fwd, slab.size.x * 0.5f, slab.size.z},
+                     {fwd, right, slab.size.z * 0.5f, slab.size.x}, {-fwd, right, slab.size.z * 0.5f, slab.size.x}};
+        for (const auto& side : sides)
+            // Past the corners too, where two sides' verges meet.
+            for (float a = -side.length * 0.5f - kFrom; a <= side.length * 0.5f + kFrom; a += 2.f) {
+                auto cast = [&](float r) {
+                    const Vec3 p = slab.centre + side.out * r + side.along * a;
+                    return physics.raycast(p + Vec3(0.f, 5.f, 0.f), {0.f, -1.f, 0.f}, 10.f, ground);
+                };
+                SCOPED_TRACE(slab.name + ", " + std::to_string(static_cast<int>(a)) + " m along a side");
+                const bool beside = std::abs(a) < side.length * 0.5f - 0.5f;
+                if (beside) {
+                    const auto inside = cast(side.half - 0.05f), outside = cast(side.half + 0.05f);
+                    ASSERT_TRUE(inside && outside);
+                    EXPECT_GE(outside->point.y, inside->point.y - 0.03f) << "the ground at the edge lies below the slab";
+                }
+                // Samples fall between whole centimetres, never on the slab's very edge.
+                const auto start = cast(side.half + kFrom + kStep * 0.5f);
+                ASSERT_TRUE(start);
+                float before = start->point.y;
+                std::string under = start->gameObject().name();
+                for (float r = side.half + kFrom - kStep * 0.5f; r >= side.half - 0.3f; r -= kStep) {
+                    const auto hit = cast(r);
+                    ASSERT_TRUE(hit) << "no ground " << r << " m out";
+                    const std::string& what = hit->gameObject().name();
+                    if (what == "Patio" || what == "Talude") {
+                        ASSERT_LE(hit->point.y - before, kMostClimb) << "a step up from the " << under << " onto the "
+                                                                     << what << " " << r << " m from the middle";
+                    }
+                    before = hit->point.y;
+                    under = what;
+                }
+            }
+    }
+    EXPECT_GE(slabs.size(), 2u);
 }
 
 // The land, the roads, their paint and junctions lie flat: what they would add to the sun's

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/AI/CarBodies.h"
+#include "content/AI/CarWheels.h"
 #include "content/Art/Shapes.h"
 #include "content/Data/Layers.h"
 #include "content/Sounds/SoundBank.h"
@@ -24,6 +25,7 @@ using engine::Vec3;
 
 constexpr float kFolgaLado = 0.15f;   // m the crash volume reaches past each side
 constexpr float kFolgaFrente = 0.5f;  // m, past the nose and the tail
+constexpr float kLarguraRoda = 0.24f;  // m, a tyre's width
 
 // One kind of car: its sizes in metres (width across x, length along z, the car stands
 // on y = 0 and faces +z), its speed and weight.
@@ -54,22 +56,26 @@ std::shared_ptr<engine::Material> material(const char* name, Color c, engine::Fi
 }
 
 struct Materiais {
-    std::vector<std::shared_ptr<engine::Material>> corpo;  // by run
-    std::shared_ptr<engine::Material> pneu, calota;
+    std::vector<std::shared_ptr<engine::Material>> corpo, roda;  // by run
 };
 
 const Materiais& materiais() {
-    static const Materiais m{{material("CarroPintura", Color::white(), engine::Finish::Paint),
-                              material("CarroVidro", {0.12f, 0.16f, 0.2f, 1.f}, engine::Finish::Glass),
-                              material("CarroPreto", {0.06f, 0.06f, 0.07f, 1.f}, engine::Finish::Rubber),
-                              material("CarroFarol", {1.f, 0.97f, 0.85f, 1.f}, engine::Finish::Glass, true),
-                              material("CarroLanterna", {0.8f, 0.05f, 0.04f, 1.f}, engine::Finish::Glass, true)},
-                             material("CarroPneu", {0.05f, 0.05f, 0.05f, 1.f}, engine::Finish::Rubber),
-                             material("CarroCalota", {0.7f, 0.7f, 0.72f, 1.f}, engine::Finish::Chrome)};
+    static const Materiais m = [] {
+        Materiais out;
+        out.corpo = {material("CarroPintura", Color::white(), engine::Finish::Paint),
+                     material("CarroVidro", {0.12f, 0.16f, 0.2f, 1.f}, engine::Finish::Glass),
+                     material("CarroPreto", {0.06f, 0.06f, 0.07f, 1.f}, engine::Finish::Rubber),
+                     material("CarroFarol", {1.f, 0.97f, 0.85f, 1.f}, engine::Finish::Glass, true),
+                     material("CarroLanterna", {0.8f, 0.05f, 0.04f, 1.f}, engine::Finish::Glass, true)};
+        out.roda = {material("CarroPneu", {0.05f, 0.05f, 0.05f, 1.f}, engine::Finish::Rubber),
+                    material("CarroCalota", {0.7f, 0.7f, 0.72f, 1.f}, engine::Finish::Chrome), out.corpo[kPreto]};
+        return out;
+    }();
     return m;
 }
 
-engine::GameObject& montar(engine::World& world, const Modelo& m, const std::shared_ptr<engine::Mesh>& mesh) {
+engine::GameObject& montar(engine::World& world, const Modelo& m, const std::shared_ptr<engine::Mesh>& mesh,
+                           const std::shared_ptr<engine::Mesh>& wheel) {
     const Materiais& mat = materiais();
     engine::GameObject& root = world.createObject(m.nome);
     root.setTag("AI");
@@ -119,9 +125,8 @@ engine::GameObject& montar(engine::World& world, const Modelo& m, const std::sha
     for (float z : {m.entreEixos / 2.f, -m.entreEixos / 2.f})
         for (float side : {-1.f, 1.f}) {
             engine::GameObject& pivot = grupo(world, root.transform(), "Roda", {side * (m.largura / 2.f - 0.15f), m.roda, z});
-            cilindro(world, pivot.transform(), "Pneu", Vec3(0.f), m.roda, 0.24f, Eixo::X, mat.pneu);
-            // A bar across the hub shows the wheel turning.
-            caixa(world, pivot.transform(), "Calota", {side * 0.125f, 0.f, 0.f}, {0.02f, m.roda * 1.2f, m.roda * 0.3f}, mat.calota);
+            engine::GameObject& tyre = world.createObject("Pneu", &pivot.transform());
+            tyre.addComponent<engine::MeshRenderer>(wheel).setMaterials(mat.roda);
             car.wheels.push_back(&pivot);
         }
     return root;
@@ -134,7 +139,9 @@ const std::vector<CarTemplate>& carTemplates() {
         std::vector<CarTemplate> out;
         for (const Modelo& m : kModelos) {
             auto mesh = carBodyMesh({m.nome, m.forma, m.largura, m.comprimento, m.altura, m.roda});
-            out.push_back({{"Carro" + m.nome, [&m, mesh](engine::World& w) -> engine::GameObject& { return montar(w, m, mesh); }},
+            auto wheel = carWheelMesh(m.roda, kLarguraRoda);
+            out.push_back({{"Carro" + m.nome,
+                            [&m, mesh, wheel](engine::World& w) -> engine::GameObject& { return montar(w, m, mesh, wheel); }},
                            m.peso,
                            m.velocidade});
         }

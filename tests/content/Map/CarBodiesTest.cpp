@@ -7,6 +7,7 @@
 #include "content/AI/CarTemplates.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace {
@@ -75,6 +76,73 @@ TEST_P(CarBodies, ReadAsACarInTheSun) {
     for (int a = 0; a < 3; ++a) {
         EXPECT_LT(std::abs(drawn.center[a] - box->center()[a]) + drawn.extents[a], half[a] + 0.3f) << a;
     }
+}
+
+// Each wheel seen from either side, at every turn: a hub in the middle, a rim round it and
+// a tyre round that to a round outline, with dark holes in the rim that show it turning.
+TEST_P(CarBodies, WheelsReadAsATyreRoundARimAndHub) {
+    engine::World world;
+    const content::CarTemplate& car = content::carTemplates().at(static_cast<std::size_t>(GetParam()));
+    engine::GameObject& root = world.instantiate(car.templ);
+    struct Face {
+        Vec3 a, b, c;
+        std::string material;
+    };
+    int wheels = 0;
+    for (engine::Transform* child : root.transform().children()) {
+        if (child->gameObject().name() != "Roda") continue;
+        ++wheels;
+        const float radius = child->localPosition().y;  // the pivot is at the axle, the car on y = 0
+        // Every drawn triangle of the wheel, in the frame of the pivot it turns about.
+        std::vector<Face> faces;
+        const engine::Mat4 toPivot = child->worldToLocal();
+        for (const engine::MeshRenderer* r : child->gameObject().getComponentsInChildren<engine::MeshRenderer>()) {
+            const engine::Mesh& mesh = *r->mesh();
+            const engine::Mat4 m = toPivot * r->transform().localToWorld();
+            auto at = [&](std::uint32_t v) { return Vec3(m * engine::Vec4(mesh.vertices()[v], 1.f)); };
+            for (std::size_t s = 0; s < mesh.subMeshCount(); ++s) {
+                const engine::SubMesh run = mesh.subMesh(s);
+                const std::string material = r->sharedMaterials().at(std::min(s, r->sharedMaterials().size() - 1))->name();
+                for (std::uint32_t i = run.start; i + 2 < run.start + run.count; i += 3)
+                    faces.push_back({at(mesh.triangles()[i]), at(mesh.triangles()[i + 1]), at(mesh.triangles()[i + 2]),
+                                     material});
+            }
+        }
+        // What a ray along the axle meets first, `across` out from it at `turn` degrees.
+        auto seen = [&](float side, float across, float turn) -> std::string {
+            const float t = glm::radians(turn);
+            const Vec3 from{side * 1.f, std::cos(t) * across, std::sin(t) * across}, dir{-side, 0.f, 0.f};
+            float nearest = 1e9f;
+            std::string what = "nothing";
+            for (const Face& f : faces) {
+                const Vec3 e1 = f.b - f.a, e2 = f.c - f.a, p = glm::cross(dir, e2);
+                const float det = glm::dot(e1, p);
+                if (std::abs(det) < 1e-9f) continue;
+                const Vec3 s = from - f.a;
+                const float u = glm::dot(s, p) / det, v = glm::dot(dir, glm::cross(s, e1)) / det;
+                const float d = glm::dot(e2, glm::cross(s, e1)) / det;
+                if (u < 0.f || v < 0.f || u + v > 1.f || d <= 0.f || d >= nearest) continue;
+                nearest = d;
+                what = f.material;
+            }
+            return what;
+        };
+        for (const float side : {-1.f, 1.f}) {
+            int holes = 0;
+            for (float turn = 5.f; turn < 360.f; turn += 10.f) {  // off the facets' edges
+                SCOPED_TRACE(std::to_string(static_cast<int>(turn)) + " degrees, face " + std::to_string(static_cast<int>(side)));
+                EXPECT_EQ(seen(side, radius * 0.1f, turn), "CarroCalota") << "the hub";
+                EXPECT_EQ(seen(side, radius * 0.54f, turn), "CarroCalota") << "the rim";
+                EXPECT_EQ(seen(side, radius * 0.75f, turn), "CarroPneu") << "the sidewall";
+                EXPECT_EQ(seen(side, radius * 0.97f, turn), "CarroPneu") << "the tread's edge";
+                EXPECT_EQ(seen(side, radius * 1.03f, turn), "nothing") << "past the tyre";
+                if (seen(side, radius * 0.4f, turn) == "CarroPreto") ++holes;
+            }
+            EXPECT_GE(holes, 5) << "no holes in the rim";
+            EXPECT_LE(holes, 30) << "the rim is all hole";
+        }
+    }
+    EXPECT_EQ(wheels, 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCar, CarBodies, ::testing::Range(0, 5));

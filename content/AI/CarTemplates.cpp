@@ -10,6 +10,7 @@
 #include "content/Sounds/SoundBank.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
+#include "engine/math/Rotation.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
@@ -127,6 +128,8 @@ engine::GameObject& montar(engine::World& world, const Modelo& m, const std::sha
             engine::GameObject& pivot = grupo(world, root.transform(), "Roda", {side * (m.largura / 2.f - 0.15f), m.roda, z});
             engine::GameObject& tyre = world.createObject("Pneu", &pivot.transform());
             tyre.addComponent<engine::MeshRenderer>(wheel).setMaterials(mat.roda);
+            // The wheel's outer face out from the car on either side.
+            if (side < 0.f) tyre.transform().setLocalRotation(engine::euler(0.f, 180.f, 0.f));
             car.wheels.push_back(&pivot);
         }
     return root;

@@ -21,87 +21,89 @@ struct Outline {
     WheelRun run;
 };
 
-// Turns the outer face's outline (from the axle out to the tread) about the axle, and
-// the same mirrored for the inner face. Each stretch of the outline is shaded as one
-// slope, round the axle smoothly.
-void lathe(MeshBuilder& b, const std::vector<Outline>& face, float radius, int sides) {
-    for (const float side : {1.f, -1.f}) {
-        for (std::size_t k = 0; k + 1 < face.size(); ++k) {
-            const Outline &p = face[k], &q = face[k + 1];
-            const Vec2 a{p.across * radius, p.along * side}, c{q.across * radius, q.along * side};
-            // Outward from the wheel: the outline runs from the axle to the tread.
-            if (glm::length(c - a) < 1e-6f) continue;
-            const Vec2 n = glm::normalize(Vec2(c.y - a.y, a.x - c.x) * -side);
-            std::vector<std::uint32_t> ring0, ring1;
-            for (int i = 0; i <= sides; ++i) {
-                const float t = kTau * static_cast<float>(i) / static_cast<float>(sides);
-                const Vec3 round{0.f, std::cos(t), std::sin(t)};
-                const Vec3 normal = glm::normalize(Vec3(n.y, 0.f, 0.f) + round * n.x);
-                const Vec3 pa = Vec3(a.y, 0.f, 0.f) + round * a.x, pc = Vec3(c.y, 0.f, 0.f) + round * c.x;
-                ring0.push_back(b.vertex(pa, normal, {pa.y + pa.z, pa.x}));
-                ring1.push_back(b.vertex(pc, normal, {pc.y + pc.z, pc.x}));
-            }
-            for (int i = 0; i < sides; ++i) {
-                const std::uint32_t v[4] = {ring0[i], ring1[i], ring1[i + 1], ring0[i + 1]};
-                // Front faces wind anticlockwise seen from outside.
-                if (side > 0.f) {
-                    b.triangle(p.run, v[0], v[1], v[2]);
-                    b.triangle(p.run, v[0], v[2], v[3]);
-                } else {
-                    b.triangle(p.run, v[0], v[3], v[2]);
-                    b.triangle(p.run, v[0], v[2], v[1]);
-                }
+// Turns an outline (from the axle out to the middle of the tread) about the axle, on the
+// face at +x (`side` 1) or -x (-1). Each stretch of the outline is shaded as one slope,
+// round the axle smoothly.
+void lathe(MeshBuilder& b, const std::vector<Outline>& face, float radius, int sides, float side) {
+    for (std::size_t k = 0; k + 1 < face.size(); ++k) {
+        const Outline &p = face[k], &q = face[k + 1];
+        const Vec2 a{p.across * radius, p.along * side}, c{q.across * radius, q.along * side};
+        if (glm::length(c - a) < 1e-6f) continue;
+        // Outward from the wheel: the outline runs from the axle to the tread.
+        const Vec2 n = glm::normalize(Vec2(c.y - a.y, a.x - c.x) * -side);
+        std::vector<std::uint32_t> ring0, ring1;
+        for (int i = 0; i <= sides; ++i) {
+            const float t = kTau * static_cast<float>(i) / static_cast<float>(sides);
+            const Vec3 round{0.f, std::cos(t), std::sin(t)};
+            const Vec3 normal = glm::normalize(Vec3(n.y, 0.f, 0.f) + round * n.x);
+            const Vec3 pa = Vec3(a.y, 0.f, 0.f) + round * a.x, pc = Vec3(c.y, 0.f, 0.f) + round * c.x;
+            ring0.push_back(b.vertex(pa, normal, {pa.y + pa.z, pa.x}));
+            ring1.push_back(b.vertex(pc, normal, {pc.y + pc.z, pc.x}));
+        }
+        const bool fan = a.x <= 0.f;  // from the axle itself: one triangle a facet
+        for (int i = 0; i < sides; ++i) {
+            const std::uint32_t v[4] = {ring0[i], ring1[i], ring1[i + 1], ring0[i + 1]};
+            // Front faces wind anticlockwise seen from outside.
+            if (side > 0.f) {
+                b.triangle(p.run, v[0], v[1], v[2]);
+                if (!fan) b.triangle(p.run, v[0], v[2], v[3]);
+            } else {
+                if (!fan) b.triangle(p.run, v[0], v[3], v[2]);
+                b.triangle(p.run, v[0], v[2], v[1]);
             }
         }
     }
 }
 
-// Round holes in the rim's dish, dark on both faces, just proud of it.
+// Round holes in the rim's dish, dark, just proud of it.
 void vents(MeshBuilder& b, float radius, float at, float size, float along, int sides) {
-    for (const float side : {1.f, -1.f})
-        for (int v = 0; v < kVents; ++v) {
-            const float t = kTau * static_cast<float>(v) / kVents;
-            const Vec3 centre{along * side, std::cos(t) * at * radius, std::sin(t) * at * radius};
-            const Vec3 n{side, 0.f, 0.f};
-            const std::uint32_t c = b.vertex(centre, n, {0.f, 0.f});
-            std::vector<std::uint32_t> rim;
-            for (int i = 0; i < sides; ++i) {
-                const float u = kTau * static_cast<float>(i) / static_cast<float>(sides);
-                const Vec3 p = centre + Vec3(0.f, std::cos(u), std::sin(u)) * (size * radius);
-                rim.push_back(b.vertex(p, n, {p.y, p.z}));
-            }
-            for (int i = 0; i < sides; ++i) {
-                const std::uint32_t j = rim[(i + 1) % sides];
-                if (side > 0.f)
-                    b.triangle(kFuro, c, rim[i], j);
-                else
-                    b.triangle(kFuro, c, j, rim[i]);
-            }
+    for (int v = 0; v < kVents; ++v) {
+        const float t = kTau * static_cast<float>(v) / kVents;
+        const Vec3 centre{along, std::cos(t) * at * radius, std::sin(t) * at * radius};
+        const Vec3 n{1.f, 0.f, 0.f};
+        const std::uint32_t c = b.vertex(centre, n, {0.f, 0.f});
+        std::vector<std::uint32_t> rim;
+        for (int i = 0; i < sides; ++i) {
+            const float u = kTau * static_cast<float>(i) / static_cast<float>(sides);
+            const Vec3 p = centre + Vec3(0.f, std::cos(u), std::sin(u)) * (size * radius);
+            rim.push_back(b.vertex(p, n, {p.y, p.z}));
         }
+        for (int i = 0; i < sides; ++i) b.triangle(kFuro, c, rim[i], rim[(i + 1) % sides]);
+    }
 }
 
-std::shared_ptr<engine::Mesh> build(float radius, float width, int sides, const char* name) {
+// `detailed`: the cap, dish and lip, the sidewall's bulge; else the rim a flat disc and the
+// tyre a plain ring, for a wheel a few pixels across.
+std::shared_ptr<engine::Mesh> build(float radius, float width, int sides, bool detailed, const char* name) {
     const float h = width * 0.5f;
     // The outer face from the hub cap's middle out to the middle of the tread.
-    const std::vector<Outline> face{
-        {0.f, h + 0.02f, kAro},          {kHubShare * 0.8f, h + 0.018f, kAro},
-        {kHubShare, h + 0.005f, kAro},   {kHubShare, h - 0.012f, kAro},       // the cap's edge down to the dish
-        {0.56f, h - 0.015f, kAro},       {kRimShare - 0.03f, h + 0.004f, kAro},  // the dish up to the lip
-        {kRimShare, h + 0.004f, kPneu},  {0.84f, h + 0.012f, kPneu},          // the bead, the sidewall's bulge
-        {0.96f, h - 0.015f, kPneu},      {1.f, h - 0.05f, kPneu},             // the shoulder
-        {1.f, 0.f, kPneu}};
+    const std::vector<Outline> face =
+        detailed ? std::vector<Outline>{{0.f, h + 0.02f, kAro},         {kHubShare * 0.8f, h + 0.018f, kAro},
+                                        {kHubShare, h + 0.005f, kAro},  {kHubShare, h - 0.012f, kAro},  // the cap's edge
+                                        {0.56f, h - 0.015f, kAro},      {kRimShare - 0.03f, h + 0.004f, kAro},  // the dish, the lip
+                                        {kRimShare, h + 0.004f, kPneu}, {0.84f, h + 0.012f, kPneu},  // the bead, the bulge
+                                        {0.96f, h - 0.015f, kPneu},     {1.f, h - 0.05f, kPneu},     // the shoulder
+                                        {1.f, 0.f, kPneu}}
+                 : std::vector<Outline>{{0.f, h - 0.005f, kAro},
+                                        {kRimShare, h - 0.005f, kAro},
+                                        {kRimShare, h - 0.005f, kPneu},
+                                        {1.f, h - 0.03f, kPneu},
+                                        {1.f, 0.f, kPneu}};
+    // The inner face, turned to the car's underside, is plain rubber.
+    const std::vector<Outline> inner{{0.f, h - 0.02f, kPneu}, {1.f, h - 0.03f, kPneu}, {1.f, 0.f, kPneu}};
     MeshBuilder b(kWheelRuns);
-    lathe(b, face, radius, sides);
-    vents(b, radius, 0.4f, 0.09f, h - 0.01f, sides > 8 ? 8 : 4);
+    lathe(b, face, radius, sides, 1.f);
+    lathe(b, inner, radius, sides, -1.f);
+    vents(b, radius, 0.4f, 0.09f, detailed ? h - 0.01f : h, detailed ? 8 : 4);
     return b.finish(name);
 }
 
 }  // namespace
 
 std::shared_ptr<engine::Mesh> carWheelMesh(float radius, float width) {
-    auto fine = build(radius, width, 20, "RodaCarro");
-    // Far off a wheel is a few pixels: fewer facets draw the same outline.
-    fine->setCoarser(build(radius, width, 8, "RodaCarro"), 12.f);
+    auto fine = build(radius, width, 16, true, "RodaCarro");
+    // Far off a wheel is a few pixels: fewer facets and no relief draw the same outline.
+    fine->setCoarser(build(radius, width, 8, false, "RodaCarro"), 12.f);
     return fine;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A traffic car's wheel, one mesh with a run per material: a tyre with rounded shoulders
 // and bulging sidewalls round a steel rim, dished in to a hub cap, with vent holes that
-// show it turning. Its axle is x, its middle at the origin, both faces alike.
+// show it turning. Its axle is x, its middle at the origin, its outer face at +x (the
+// inner one plain rubber).
 #include <memory>
 
 #include "engine/render/Mesh.h"

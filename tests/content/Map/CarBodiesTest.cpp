@@ -78,8 +78,8 @@ TEST_P(CarBodies, ReadAsACarInTheSun) {
     }
 }
 
-// Each wheel seen from either side, at every turn: a hub in the middle, a rim round it and
-// a tyre round that to a round outline, with dark holes in the rim that show it turning.
+// Each wheel seen from beside the car, at every turn: a hub in the middle, a rim round it
+// and a tyre round that to a round outline, with dark holes in the rim that show it turning.
 TEST_P(CarBodies, WheelsReadAsATyreRoundARimAndHub) {
     engine::World world;
     const content::CarTemplate& car = content::carTemplates().at(static_cast<std::size_t>(GetParam()));
@@ -127,20 +127,26 @@ TEST_P(CarBodies, WheelsReadAsATyreRoundARimAndHub) {
             }
             return what;
         };
-        for (const float side : {-1.f, 1.f}) {
-            int holes = 0;
-            for (float turn = 5.f; turn < 360.f; turn += 10.f) {  // off the facets' edges
-                SCOPED_TRACE(std::to_string(static_cast<int>(turn)) + " degrees, face " + std::to_string(static_cast<int>(side)));
-                EXPECT_EQ(seen(side, radius * 0.1f, turn), "CarroCalota") << "the hub";
-                EXPECT_EQ(seen(side, radius * 0.54f, turn), "CarroCalota") << "the rim";
-                EXPECT_EQ(seen(side, radius * 0.75f, turn), "CarroPneu") << "the sidewall";
-                EXPECT_EQ(seen(side, radius * 0.97f, turn), "CarroPneu") << "the tread's edge";
+        // The outer face, away from the car, shows the rim; the inner one is rubber.
+        const float out = child->localPosition().x > 0.f ? 1.f : -1.f;
+        int holes = 0;
+        for (float turn = 5.f; turn < 360.f; turn += 10.f) {  // off the facets' edges
+            SCOPED_TRACE(std::to_string(static_cast<int>(turn)) + " degrees, the wheel at x " +
+                         std::to_string(child->localPosition().x));
+            EXPECT_EQ(seen(out, radius * 0.1f, turn), "CarroCalota") << "the hub";
+            EXPECT_EQ(seen(out, radius * 0.54f, turn), "CarroCalota") << "the rim";
+            EXPECT_EQ(seen(out, radius * 0.75f, turn), "CarroPneu") << "the sidewall";
+            EXPECT_EQ(seen(out, radius * 0.97f, turn), "CarroPneu") << "the tread's edge";
+            if (seen(out, radius * 0.4f, turn) == "CarroPreto") ++holes;
+            for (const float side : {-1.f, 1.f}) {
                 EXPECT_EQ(seen(side, radius * 1.03f, turn), "nothing") << "past the tyre";
-                if (seen(side, radius * 0.4f, turn) == "CarroPreto") ++holes;
+                if (side != out) {
+                    EXPECT_EQ(seen(side, radius * 0.5f, turn), "CarroPneu") << "the inner face";
+                }
             }
-            EXPECT_GE(holes, 5) << "no holes in the rim";
-            EXPECT_LE(holes, 30) << "the rim is all hole";
         }
+        EXPECT_GE(holes, 5) << "no holes in the rim";
+        EXPECT_LE(holes, 30) << "the rim is all hole";
     }
     EXPECT_EQ(wheels, 4);
 }

@@ -77,6 +77,11 @@ public:
     // A child by name, or a path of names separated by '/'.
     Transform* find(std::string_view path) const;
 
+    // Set by the world's drawn-pose source on the transforms it may draw away from their
+    // pose (bodies it interpolates), so looking for one above a drawn part is cheap.
+    bool drawnApart() const { return drawnApart_; }
+    void setDrawnApart(bool on) { drawnApart_ = on; }
+
 private:
     friend class World;
     void markStale();
@@ -91,6 +96,7 @@ private:
     mutable Mat4 world_{1.f};
     mutable Quat worldRotation_ = kIdentity;
     mutable bool stale_ = true;
+    bool drawnApart_ = false;
     std::uint64_t poseVersion_ = 0;
 };
 

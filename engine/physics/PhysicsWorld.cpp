@@ -187,16 +187,23 @@ std::optional<RaycastHit> PhysicsWorld::raycastFirst(std::span<const Ray> rays, 
 
 Mat4 PhysicsWorld::drawnMatrix(const Transform& transform) const {
     for (const Transform* t = &transform; t; t = t->parent()) {
+        if (!t->drawnApart()) continue;
         const auto found = bodyAt_.find(t);
         if (found == bodyAt_.end()) continue;
         const Rigidbody& body = *found->second;
         if (body.interpolation() == Rigidbody::Interpolation::None || body.isKinematic())
             return transform.localToWorld();
-        const Pose drawn = body.interpolatedPose();
-        const Pose now = body.objectPose();
-        const Mat4 from = glm::translate(Mat4(1.f), now.position) * glm::mat4_cast(now.rotation);
-        const Mat4 to = glm::translate(Mat4(1.f), drawn.position) * glm::mat4_cast(drawn.rotation);
-        return to * glm::inverse(from) * transform.localToWorld();
+        Rigidbody::DrawnShift& shift = body.drawnShift_;
+        const std::uint64_t frame = world_.time().frameCount(), step = world_.time().fixedStepCount();
+        const std::uint64_t pose = body.transform().poseVersion();
+        if (shift.frame != frame || shift.step != step || shift.pose != pose) {
+            const Pose drawn = body.interpolatedPose();
+            const Pose now = body.objectPose();
+            const Mat4 from = glm::translate(Mat4(1.f), now.position) * glm::mat4_cast(now.rotation);
+            const Mat4 to = glm::translate(Mat4(1.f), drawn.position) * glm::mat4_cast(drawn.rotation);
+            shift = {frame, step, pose, to * glm::inverse(from)};
+        }
+        return shift.matrix * transform.localToWorld();
     }
     return transform.localToWorld();
 }
@@ -371,6 +378,7 @@ void PhysicsWorld::removeObject(Collider& collider) {
 void PhysicsWorld::add(Rigidbody& body) {
     bodies_.push_back(&body);
     bodyAt_[&body.transform()] = &body;
+    body.transform().setDrawnApart(true);
     markStale(body);
     reattachBelow(body.gameObject());
     for (ConfigurableJoint* joint : joints_)
@@ -380,6 +388,7 @@ void PhysicsWorld::add(Rigidbody& body) {
 void PhysicsWorld::remove(Rigidbody& body) {
     std::erase(bodies_, &body);
     bodyAt_.erase(&body.transform());
+    body.transform().setDrawnApart(false);
     unmark(body, staleBodies_);
     for (ConfigurableJoint* joint : joints_) {
         if (!joint->uses(body)) continue;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -100,6 +101,13 @@ private:
     Vec3 writtenPosition_{0.f};      // the Transform as the last step left it
     Quat writtenRotation_ = kIdentity;
     Vec3 velocityBeforeStep_{0.f};
+    // How the drawn pose is moved from the object's: worked out once for a frame, step and
+    // object pose, however many parts on the body are drawn.
+    struct DrawnShift {
+        std::uint64_t frame = ~std::uint64_t{0}, step = 0, pose = 0;
+        Mat4 matrix{1.f};
+    };
+    mutable DrawnShift drawnShift_;
 };
 
 }  // namespace engine

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <numeric>
-#include <tuple>
 
 #include "engine/render/Mesh.h"
 
@@ -36,33 +34,35 @@ void DrawList::build(Kind kind) {
     batches_.clear();
     instances_.clear();
     const bool shadow = kind == Kind::Shadow;
-    auto run = [shadow](const DrawItem& d) {
-        return shadow && d.mesh->allRuns().count > 0 ? Batch::kAllRuns : d.subMesh;
-    };
-    auto key = [shadow, &run](const DrawItem& d) {
-        const auto material = shadow ? std::uintptr_t{0} : reinterpret_cast<std::uintptr_t>(d.material);
-        return std::make_tuple(material, reinterpret_cast<std::uintptr_t>(d.mesh), run(d),
-                               !shadow && d.receiveShadows);
-    };
-    std::vector<std::size_t> order(items_.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    if (kind != Kind::InOrder)
-        std::stable_sort(order.begin(), order.end(),
-                         [&](std::size_t a, std::size_t b) { return key(items_[a]) < key(items_[b]); });
-    instances_.reserve(items_.size());
-    const DrawItem* last = nullptr;
-    for (std::size_t i : order) {
+    // Each item's grouping key, worked out once: sorting compares keys many times. The
+    // item's place last keeps equal keys in the order added.
+    keys_.clear();
+    keys_.reserve(items_.size());
+    for (std::size_t i = 0; i < items_.size(); ++i) {
         const DrawItem& d = items_[i];
-        const bool newBatch = !last || key(*last) != key(d);
+        Key k;
+        k.material = shadow ? std::uintptr_t{0} : reinterpret_cast<std::uintptr_t>(d.material);
+        k.mesh = reinterpret_cast<std::uintptr_t>(d.mesh);
+        k.run = shadow && d.mesh->allRuns().count > 0 ? Batch::kAllRuns : d.subMesh;
+        k.receiveShadows = !shadow && d.receiveShadows;
+        k.item = static_cast<std::uint32_t>(i);
+        keys_.push_back(k);
+    }
+    if (kind != Kind::InOrder) std::sort(keys_.begin(), keys_.end());
+    instances_.reserve(items_.size());
+    const Key* last = nullptr;
+    for (const Key& k : keys_) {
+        const DrawItem& d = items_[k.item];
+        const bool newBatch = !last || !last->sameBatch(k);
         // A renderer's runs come one after another: drawn all at once, they need one instance.
-        if (!newBatch && run(d) == Batch::kAllRuns && d.model == last->model) continue;
-        last = &d;
+        if (!newBatch && k.run == Batch::kAllRuns && d.model == items_[last->item].model) continue;
+        last = &k;
         if (newBatch) {
             Batch b;
             b.mesh = d.mesh;
-            b.subMesh = run(d);
+            b.subMesh = k.run;
             b.material = shadow ? nullptr : d.material;
-            b.receiveShadows = !shadow && d.receiveShadows;
+            b.receiveShadows = k.receiveShadows;
             b.firstInstance = static_cast<std::uint32_t>(instances_.size());
             batches_.push_back(b);
         }

@@ -3,6 +3,7 @@
 // mesh run and a material becomes one instance of one batch, so a frame issues a draw
 // call per (material, mesh run) and not per object.
 #include <cstdint>
+#include <tuple>
 #include <vector>
 
 #include "engine/math/Types.h"
@@ -56,7 +57,20 @@ public:
     bool empty() const { return items_.empty(); }
 
 private:
+    struct Key {
+        std::uintptr_t material, mesh;
+        std::uint32_t run;
+        bool receiveShadows;
+        std::uint32_t item;
+        auto tied() const { return std::tie(material, mesh, run, receiveShadows, item); }
+        bool operator<(const Key& o) const { return tied() < o.tied(); }
+        bool sameBatch(const Key& o) const {
+            return material == o.material && mesh == o.mesh && run == o.run && receiveShadows == o.receiveShadows;
+        }
+    };
+
     std::vector<DrawItem> items_;
+    std::vector<Key> keys_;
     std::vector<Batch> batches_;
     std::vector<InstanceData> instances_;
 };

@@ -28,6 +28,12 @@ namespace {
 constexpr float kShadowDistance = 45.f;
 constexpr float kShadowCasterReach = 200.f;  // how far towards the sun casters may stand
 constexpr int kShadowMapSize = 2048;
+// Smaller on screen than this, an item is a speck at most a pixel would blink with:
+// it is not drawn.
+constexpr float kSmallestDrawnPixels = 1.f;
+// A caster spanning fewer shadow-map texels than this casts nothing: the soft filter,
+// some three texels across, would blur its shadow away.
+constexpr float kSmallestCasterTexels = 2.f;
 
 template <class T>
 void removeFrom(std::vector<T*>& list, T* item) {
@@ -44,6 +50,10 @@ void inDriver(double& total, Call&& call) {
     call();
     total += threadCpuMilliseconds() - start;
 }
+
+// The most pixels (or shadow-map texels) the box spans from any side, where one metre
+// spans `perMetre` of them.
+float spanned(const Bounds& bounds, float perMetre) { return 2.f * glm::length(bounds.extents) * perMetre; }
 
 // The item as drawn where one metre spans `perMetre` pixels (or shadow-map texels): its
 // mesh's coarser stand-in where its girth spans fewer than that mesh allows.
@@ -136,8 +146,18 @@ void Renderer::endFrame() {
     inDriver(stats_.driverMilliseconds, [&] { gl.beginFrame(quality_, windowSize); });
     stats_.gpuMilliseconds = gl.lastGpuMilliseconds();
 
-    std::vector<DrawItem> items;
-    for (RenderComponent* r : renderers_) r->collect(items);
+    items_.clear();
+    for (RenderComponent* r : renderers_) r->collect(items_);
+    // Every pass culls by the same boxes: worked out once, and once for a renderer's
+    // runs, which share a mesh and a place.
+    bounds_.resize(items_.size());
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        const DrawItem& item = items_[i];
+        const DrawItem* before = i > 0 ? &items_[i - 1] : nullptr;
+        bounds_[i] = before && before->mesh == item.mesh && before->model == item.model
+                         ? bounds_[i - 1]
+                         : transformBounds(item.mesh->bounds(), item.model);
+    }
     const std::vector<Camera*> order = cameras();
     const Light* sun = lights_.empty() ? nullptr : lights_.front();
 
@@ -148,7 +168,7 @@ void Renderer::endFrame() {
             sun->shadows() == LightShadows::Soft ? ShadowQuality::All : ShadowQuality::HardOnly;
         const ShadowQuality mode = std::min(wanted, quality_.shadows());
         const Camera* view = mainCamera();
-        drawShadows(items, view ? view : order.front(), *sun, mode);
+        drawShadows(view ? view : order.front(), *sun, mode);
     }
 
     // Where no camera draws, the screen is black.
@@ -156,7 +176,7 @@ void Renderer::endFrame() {
         gl.beginView(gl.screenTarget(), {0, 0, gl.screenTarget().size.x, gl.screenTarget().size.y},
                      ClearMode::Color, Color::black());
     });
-    for (const Camera* camera : order) drawCamera(*camera, items, sun);
+    for (const Camera* camera : order) drawCamera(*camera, sun);
     inDriver(stats_.driverMilliseconds, [&] { gl.presentScene(windowSize); });
 
     const OverlayFrame overlay = window_->drawOverlay(overlay_);
@@ -176,8 +196,7 @@ void Renderer::endFrame() {
     stats_.cpuMilliseconds = threadCpuMilliseconds() - start;
 }
 
-void Renderer::drawShadows(const std::vector<DrawItem>& items, const Camera* view, const Light& sun,
-                           ShadowQuality mode) {
+void Renderer::drawShadows(const Camera* view, const Light& sun, ShadowQuality mode) {
     // The smallest sphere around the part of the view near enough to show shadows, seen
     // from the sun: the tighter it is, the finer the shadow map's texels.
     const Transform& eye = view->transform();
@@ -213,10 +232,12 @@ void Renderer::drawShadows(const std::vector<DrawItem>& items, const Camera* vie
 
     const Frustum box(sunClip);
     list_.clear();
-    for (const DrawItem& item : items) {
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        const DrawItem& item = items_[i];
         if (!item.castShadows) continue;
-        const Bounds bounds = transformBounds(item.mesh->bounds(), item.model);
-        if (box.intersects(bounds)) list_.add(coarsened(item, bounds, 1.f / texel));
+        const Bounds& bounds = bounds_[i];
+        if (spanned(bounds, 1.f / texel) < kSmallestCasterTexels || !box.intersects(bounds)) continue;
+        list_.add(coarsened(item, bounds, 1.f / texel));
     }
     list_.build(DrawList::Kind::Shadow);
     inDriver(stats_.driverMilliseconds, [&] { window_->device().drawShadowMap(list_, sunClip); });
@@ -227,7 +248,7 @@ void Renderer::drawShadows(const std::vector<DrawItem>& items, const Camera* vie
     shadowStrength_ = std::clamp(sun.shadowStrength(), 0.f, 1.f);
 }
 
-void Renderer::drawCamera(const Camera& camera, const std::vector<DrawItem>& items, const Light* sun) {
+void Renderer::drawCamera(const Camera& camera, const Light* sun) {
     GlDevice& gl = window_->device();
     PixelRect viewport = camera.pixelRect();
     GlDevice::Target target;
@@ -254,44 +275,40 @@ void Renderer::drawCamera(const Camera& camera, const std::vector<DrawItem>& ite
                                : 2.f * std::tan(glm::radians(camera.fieldOfView()) * 0.5f));
     // Beyond this the haze hides everything: a sky camera leaves it out.
     const float fogEnd = std::min(sky_.visibility, camera.farClipPlane());
+    const Quat facing = camera.transform().rotation();
     list_.clear();
     later_.clear();
-    struct Pane {
-        float distance;
-        const DrawItem* item;
-    };
-    std::vector<Pane> panes;
-    std::vector<DrawItem> halos;
-    for (const DrawItem& item : items) {
+    panes_.clear();
+    halos_.clear();
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        const DrawItem& item = items_[i];
         if (!camera.drawsLayer(item.layer)) continue;
-        const Bounds bounds = transformBounds(item.mesh->bounds(), item.model);
+        const Bounds& bounds = bounds_[i];
         if (!frustum.intersects(bounds)) continue;
         const float nearest = glm::length(glm::max(glm::abs(bounds.center - eye) - bounds.extents, Vec3(0.f)));
         if (sky && nearest > fogEnd) continue;
-        if (item.material->transparent()) {
-            panes.push_back({glm::length(bounds.center - eye), &item});
-        } else if (item.mesh->coarser()) {
-            const float perMetre = camera.orthographic() ? pixelsPerMetre : pixelsPerMetre / std::max(nearest, 1e-3f);
-            list_.add(coarsened(item, bounds, perMetre));
-        } else {
-            list_.add(item);
-        }
         if (item.material->emission() && item.material->glow() > 0.f) {
             // A square facing the camera, a little in front of the lamp so its housing
-            // does not hide the halo's middle.
+            // does not hide the halo's middle. The glow outshines the lamp: it shows
+            // even where the lamp itself is too small to draw.
             const float size = item.material->glow() * 2.f;
             const Vec3 toEye = eye - bounds.center;
             const float distance = glm::length(toEye);
-            if (distance < size) continue;
-            const Vec3 at = bounds.center + toEye / distance * std::min(size * 0.5f, distance * 0.5f);
-            Mat4 model = glm::mat4_cast(camera.transform().rotation());
-            model[3] = Vec4(at, 1.f);
-            halos.push_back({&haloQuad_, 0, item.material, glm::scale(model, Vec3(size)), item.layer, false, false});
+            if (distance >= size) {
+                const Vec3 at = bounds.center + toEye / distance * std::min(size * 0.5f, distance * 0.5f);
+                Mat4 model = glm::mat4_cast(facing);
+                model[3] = Vec4(at, 1.f);
+                halos_.push_back({&haloQuad_, 0, item.material, glm::scale(model, Vec3(size)), item.layer, false, false});
+            }
         }
+        const float perMetre = camera.orthographic() ? pixelsPerMetre : pixelsPerMetre / std::max(nearest, 1e-3f);
+        if (spanned(bounds, perMetre) < kSmallestDrawnPixels) continue;
+        if (item.material->transparent()) panes_.push_back({glm::length(bounds.center - eye), i});
+        else list_.add(coarsened(item, bounds, perMetre));
     }
     list_.build(DrawList::Kind::Colour);
-    std::sort(panes.begin(), panes.end(), [](const Pane& a, const Pane& b) { return a.distance > b.distance; });
-    for (const Pane& p : panes) later_.add(*p.item);
+    std::sort(panes_.begin(), panes_.end(), [](const Pane& a, const Pane& b) { return a.distance > b.distance; });
+    for (const Pane& p : panes_) later_.add(items_[p.item]);
     later_.build(DrawList::Kind::InOrder);
 
     SceneLighting lighting;
@@ -317,9 +334,9 @@ void Renderer::drawCamera(const Camera& camera, const std::vector<DrawItem>& ite
         if (sky) gl.drawSky(worldToClip, lighting);
         gl.drawScene(later_, worldToClip, lighting, true);
     });
-    if (!halos.empty()) {
+    if (!halos_.empty()) {
         later_.clear();
-        for (const DrawItem& h : halos) later_.add(h);
+        for (const DrawItem& h : halos_) later_.add(h);
         later_.build(DrawList::Kind::Colour);
         inDriver(stats_.driverMilliseconds, [&] { gl.drawGlow(later_, worldToClip); });
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Module.h"
+#include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 #include "engine/math/Types.h"
 #include "engine/platform/Image.h"
@@ -92,9 +93,8 @@ public:
 private:
     friend class Window;
     void attach(Window* window) { window_ = window; }
-    void drawShadows(const std::vector<DrawItem>& items, const Camera* view, const Light& sun,
-                     ShadowQuality mode);
-    void drawCamera(const Camera& camera, const std::vector<DrawItem>& items, const Light* sun);
+    void drawShadows(const Camera* view, const Light& sun, ShadowQuality mode);
+    void drawCamera(const Camera& camera, const Light* sun);
 
     Window* window_ = nullptr;
     QualitySettings quality_;
@@ -109,6 +109,16 @@ private:
     std::vector<std::pair<int, OverlayDrawer>> overlay_;
     int nextOverlayId_ = 1;
     FrameStats stats_;
+    // This frame's: what every renderer draws, the world box around each, and a camera's
+    // see-through surfaces (by distance) and halos. Kept to reuse their memory.
+    struct Pane {
+        float distance;
+        std::size_t item;
+    };
+    std::vector<DrawItem> items_;
+    std::vector<Bounds> bounds_;
+    std::vector<Pane> panes_;
+    std::vector<DrawItem> halos_;
     DrawList list_;
     // Of the shadow map drawn this frame; shadowMode_ None when there is none.
     Mat4 shadowMatrix_{1.f};

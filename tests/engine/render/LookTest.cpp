@@ -49,11 +49,13 @@ TEST_F(RenderWindow, WhatLiesWhollyBeyondTheHazeIsNotSentToTheCard) {
     camera->setFarClipPlane(1000.f);
     renderer().sky().visibility = 200.f;
     auto grey = paint({0.5f, 0.5f, 0.5f, 1});
-    box({0, 0, 150}, grey);                                       // inside the haze
-    box({0, 0, 199}, grey);                                       // its near face at 198.5 m
-    box({0, 0, 230}, grey).transform().setLocalScale(Vec3(70));  // centre beyond, near face at 195 m
-    box({0, 0, 201}, grey);                                       // wholly beyond: 200.5 m
-    box({0, 0, 600}, grey);
+    // Each a few pixels across, so none is left out for being too small to see.
+    auto block = [&](float z, float edge) { box({0, 0, z}, grey).transform().setLocalScale(Vec3(edge)); };
+    block(150, 4);  // inside the haze
+    block(200, 3);  // its near face at 198.5 m
+    block(230, 70);  // centre beyond, near face at 195 m
+    block(202, 3);  // wholly beyond: 200.5 m
+    block(600, 12);
     frame();
     EXPECT_EQ(renderer().lastFrame().instancesDrawn, 3);
     renderer().sky().visibility = 2000.f;  // the far clip plane decides then

@@ -37,6 +37,12 @@
 //           example backend read its settings back and uploaded whole lists, so the
 //           driver caught up on this thread), load 13 to 17: main thread 1.20 to
 //           1.27 ms (driver 0.30 to 0.33, ours 0.90 to 0.93), driver thread 5.3 ms
+//   then, each item's box worked out once a frame, the renderer's lists kept, draw lists
+//           sorted by keys made once, a body's drawn shift once a frame, and items under
+//           a pixel (casters under two shadow-map texels) left out; built before and
+//           after, run in turn three times (medians of 3, load 15 to 25): ours 1.17 to
+//           1.08 ms (drawing 0.84 to 0.73), 22.61 to 22.50 k triangles, instances 278 to
+//           267, draw calls 80 either way
 // Also: the start-up of a headless game to its first menu frame, and until the world's
 // textures are painted (at most 0.3 s).
 #include <benchmark/benchmark.h>

@@ -41,10 +41,12 @@ layout(location = 3) in vec4 aColor;
 layout(location = 4) in mat4 aModel;
 layout(location = 8) in mat3 aNormalMatrix;
 uniform mat4 uWorldToClip;
-// Few outputs: each one costs the software rasteriser's calling thread time a triangle.
+uniform mat4 uShadowMatrix;
+uniform float uShadowNormalOffset;  // metres: lifts the lookup off the surface, against acne
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
+out vec4 vShadow;
 out vec3 vWorld;
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
@@ -53,6 +55,8 @@ void main() {
     vUv = aUv;
     vColor = aColor;
     vWorld = world.xyz;
+    vec3 n = normalize(vNormal);
+    vShadow = uShadowMatrix * (world + vec4(n * uShadowNormalOffset, 0.0));
 }
 )";
 
@@ -60,6 +64,7 @@ inline constexpr const char* kLitFragment = R"(
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
+in vec4 vShadow;
 in vec3 vWorld;
 uniform vec4 uColor;
 uniform sampler2D uMainTexture;
@@ -73,8 +78,6 @@ uniform bool uFog;
 uniform float uFogEnd;
 uniform int uShadowMode;  // 0 none, 1 hard, 2 soft
 uniform float uShadowStrength;
-uniform mat4 uShadowMatrix;
-uniform float uShadowNormalOffset;  // metres: lifts the lookup off the surface, against acne
 uniform sampler2DShadow uShadowMap;
 out vec4 fragColor;
 
@@ -82,10 +85,9 @@ out vec4 fragColor;
 const vec2 kTaps[8] = vec2[](vec2(-0.61, 0.34), vec2(0.20, 0.86), vec2(0.79, 0.21), vec2(0.47, -0.66),
                              vec2(-0.26, -0.81), vec2(-0.93, -0.25), vec2(0.02, 0.08), vec2(-0.30, 0.55));
 
-float sunlit(vec3 n) {
+float sunlit() {
     if (uShadowMode == 0) return 1.0;
-    vec4 shadow = uShadowMatrix * vec4(vWorld + n * uShadowNormalOffset, 1.0);
-    vec3 p = shadow.xyz / shadow.w * 0.5 + 0.5;
+    vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     if (uShadowMode == 1) return texture(uShadowMap, p);
     vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
@@ -96,7 +98,7 @@ float sunlit(vec3 n) {
 
 void lit(vec3 albedo, vec3 v, out vec3 colour, inout float alpha) {
     vec3 n = normalize(vNormal);
-    float light = mix(1.0, sunlit(n), uShadowStrength);
+    float light = mix(1.0, sunlit(), uShadowStrength);
     float diffuse = max(dot(n, uToLight), 0.0);
     vec3 ambient = mix(uGroundAmbient, uAmbient, n.y * 0.5 + 0.5);
     float metal = uFinish.w;

@@ -7,9 +7,10 @@
 // where the driver reports it. Run it under Xvfb or on a desktop:
 //     xvfb-run -a -s "-screen 0 1280x720x24" ./bench/render/render_driving_bench
 // Under Xvfb the driver is llvmpipe, which runs on the CPU: it sets up and bins every
-// triangle on the calling thread (about 140 ns each, a profile puts 98 % of the thread
-// in it) and shades pixels on its own threads, so its part measures the triangles and
-// draw calls we send, not what a phone's graphics card would take.
+// triangle that survives culling (about 200 ns each) on the thread that runs its calls
+// and shades pixels on threads of its own. In its threaded mode, which the game asks
+// for, the calls run on a driver thread, whose CPU a frame is driver_thread_cpu_ms; it
+// measures the triangles and draw calls we send, not what a phone's card would take.
 // Figures here (240 frames, 15 cores at load 40 to 120):
 //   before: 149 draw calls, 58.3 k triangles, driver 7.8 ms, ours 1.06 ms (0.72 drawing)
 //   after:  144 draw calls, 42.6 k triangles, driver 7.2 ms, ours 1.16 ms (0.80 drawing),
@@ -43,6 +44,12 @@
 //           after, run in turn three times (medians of 3, load 15 to 25): ours 1.17 to
 //           1.08 ms (drawing 0.84 to 0.73), 22.61 to 22.50 k triangles, instances 278 to
 //           267, draw calls 80 either way
+//   and the scene drawn straight into the window (no copy of the picture when nothing
+//           is scaled or multisampled), closed meshes casting only their sun-facing
+//           side (load 4 to 6, this stop's end): 80 draw calls, 22.5 k triangles, main
+//           thread 1.15 to 1.19 ms (driver 0.28 to 0.31, ours 0.86 to 0.87), driver
+//           thread 3.3 to 4.5 ms, the frame 22 ms (llvmpipe's pixel threads); start-up
+//           to the first menu frame 28 ms
 // Also: the start-up of a headless game to its first menu frame, and until the world's
 // textures are painted (at most 0.3 s).
 #include <benchmark/benchmark.h>

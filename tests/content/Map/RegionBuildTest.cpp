@@ -29,18 +29,31 @@ const std::vector<std::string>& cities() {
     return names;
 }
 
-class RegionBuild : public ::testing::TestWithParam<int> {};
-
-TEST_P(RegionBuild, HasItsPlacesAndGroundUnderEveryRoadPoint) {
+// A region built as its scene, its first frame run.
+struct BuiltRegion {
+    explicit BuiltRegion(int index) : region(index), data(map.regions()[static_cast<std::size_t>(index)]) {
+        world.scenes().registerScene(data.nome, data.indice,
+                                     [this](engine::World& w) { content::buildRegion(w, map, region, cities()); });
+        world.scenes().loadScene(data.indice);
+        world.frame(1.f / 60.f);
+    }
     boleia::testing::TempDataFolder folder;
     const content::RoadNetwork& map = content::mapNetwork();
-    const int region = GetParam();
-    const content::RegionData& data = map.regions()[static_cast<std::size_t>(region)];
+    const int region;
+    const content::RegionData& data;
     engine::World world;
-    world.scenes().registerScene(data.nome, data.indice,
-                                 [&](engine::World& w) { content::buildRegion(w, map, region, cities()); });
-    world.scenes().loadScene(data.indice);
-    world.frame(1.f / 60.f);
+};
+
+class RegionBuild : public ::testing::TestWithParam<int> {
+protected:
+    BuiltRegion built{GetParam()};
+    const content::RoadNetwork& map = built.map;
+    const int region = built.region;
+    const content::RegionData& data = built.data;
+    engine::World& world = built.world;
+};
+
+TEST_P(RegionBuild, HasItsPlacesAndGroundUnderEveryRoadPoint) {
     ASSERT_NE(world.find(data.nome), nullptr);
     EXPECT_NE(world.find(data.nome + "/GPSOffset")->getComponent<game::GPSOffset>(), nullptr);
 
@@ -111,15 +124,6 @@ TEST_P(RegionBuild, HasItsPlacesAndGroundUnderEveryRoadPoint) {
 // Round every junction's paved disc the ground meets its rim and climbs to it gently:
 // a wheel rolling back onto the disc from beside a road finds no edge to stop against.
 TEST_P(RegionBuild, TheGroundMeetsEveryJunctionDiscWithNoStep) {
-    boleia::testing::TempDataFolder folder;
-    const content::RoadNetwork& map = content::mapNetwork();
-    const int region = GetParam();
-    const content::RegionData& data = map.regions()[static_cast<std::size_t>(region)];
-    engine::World world;
-    world.scenes().registerScene(data.nome, data.indice,
-                                 [&](engine::World& w) { content::buildRegion(w, map, region, cities()); });
-    world.scenes().loadScene(data.indice);
-    world.frame(1.f / 60.f);
     auto& physics = world.module<engine::PhysicsWorld>();
     constexpr float kStep = 0.05f;       // m between samples, walking in towards the disc
     constexpr float kMostClimb = 0.02f;  // m a sample onto the disc or its verge may rise
@@ -157,15 +161,6 @@ TEST_P(RegionBuild, TheGroundMeetsEveryJunctionDiscWithNoStep) {
 // four sides and at the corners: a truck driving off the slab beside its gate, or back
 // onto it across the grass, meets no concrete side standing above the land.
 TEST_P(RegionBuild, TheGroundMeetsEverySlabWithNoStep) {
-    boleia::testing::TempDataFolder folder;
-    const content::RoadNetwork& map = content::mapNetwork();
-    const int region = GetParam();
-    const content::RegionData& data = map.regions()[static_cast<std::size_t>(region)];
-    engine::World world;
-    world.scenes().registerScene(data.nome, data.indice,
-                                 [&](engine::World& w) { content::buildRegion(w, map, region, cities()); });
-    world.scenes().loadScene(data.indice);
-    world.frame(1.f / 60.f);
     auto& physics = world.module<engine::PhysicsWorld>();
     // The ground a wheel stands on: not the buildings, pumps and trees, nor the traffic.
     const engine::LayerMask ground =
@@ -229,14 +224,9 @@ TEST_P(RegionBuild, TheGroundMeetsEverySlabWithNoStep) {
 // The land, the roads, their paint and junctions lie flat: what they would add to the sun's
 // shadow map is triangles, not shadows. Scenery that stands up casts.
 TEST(RegionLook, OnlyWhatStandsOnTheGroundCastsShadows) {
-    boleia::testing::TempDataFolder folder;
-    const content::RoadNetwork& map = content::mapNetwork();
-    const content::RegionData& data = map.regions()[0];
-    engine::World world;
-    world.scenes().registerScene(data.nome, data.indice,
-                                 [&](engine::World& w) { content::buildRegion(w, map, 0, cities()); });
-    world.scenes().loadScene(data.indice);
-    world.frame(1.f / 60.f);
+    BuiltRegion built(0);
+    const content::RegionData& data = built.data;
+    engine::World& world = built.world;
     const struct {
         const char* group;
         bool casts;

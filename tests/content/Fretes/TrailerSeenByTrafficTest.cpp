@@ -47,6 +47,35 @@ INSTANTIATE_TEST_SUITE_P(Cases, TrailerSeenByTraffic,
                          ::testing::Values(Crossing{"AtTheLegs", 0.f, true}, Crossing{"AheadOfIt", 12.f, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The tractor backed onto the trailer, coupled, and held on its brake until still.
+bool coupleAndBrake(TrailerScene& scene) {
+    if (!scene.reverseOnto()) return false;
+    scene.truck->Freiando(true);
+    scene.run(2.f);
+    return true;
+}
+
+// A traffic car of template `templ` set off at its top speed from `start` along
+// `heading`, and followed for `seconds`.
+struct CarRun {
+    engine::GameObject* car;
+    game::AIVehicle* vehicle;
+    float halfLength;  // m, nose to middle
+    bool knocked;      // knocked out on the way
+};
+CarRun driveAtTopSpeed(TrailerScene& scene, std::size_t templ, const engine::Vec3& start, const engine::Vec3& heading,
+                       float seconds) {
+    engine::GameObject& car =
+        scene.world.instantiate(carTemplates()[templ].templ, {start.x, 0.f, start.z}, engine::lookRotation(heading));
+    CarRun run{&car, car.getComponent<game::AIVehicle>(), car.getComponent<engine::BoxCollider>()->size().z / 2.f, false};
+    run.vehicle->velocity = static_cast<float>(run.vehicle->maxVelocity);
+    scene.runUntil([&] {
+        run.knocked = run.knocked || run.vehicle->failed;
+        return false;
+    }, seconds);
+    return run;
+}
+
 struct CatchingUp {
     const char* name;
     int trailer;  // the catalogue's trailer
@@ -59,29 +88,18 @@ class CoupledTrailerSeenFromBehind : public ::testing::TestWithParam<CatchingUp>
 // in the rays' way.
 TEST_P(CoupledTrailerSeenFromBehind, ACarCatchingUpAtCruisingSpeedStopsShortOfItsTail) {
     TrailerScene scene(GetParam().trailer);
-    ASSERT_TRUE(scene.reverseOnto());
-    scene.truck->Freiando(true);
-    scene.run(2.f);
+    ASSERT_TRUE(coupleAndBrake(scene));
     const engine::Transform& trailer = scene.trailerBody->transform();
     const engine::Vec3 kingpin = trailer.position();
     const engine::Vec3 tail = kingpin - trailer.forward() * kRearBehindKingpin;
-    const engine::Vec3 start = tail - trailer.forward() * 30.f;
-    engine::GameObject& car = scene.world.instantiate(carTemplates()[static_cast<std::size_t>(GetParam().car)].templ,
-                                                      {start.x, 0.f, start.z}, engine::lookRotation(trailer.forward()));
-    auto* vehicle = car.getComponent<game::AIVehicle>();
-    vehicle->velocity = static_cast<float>(vehicle->maxVelocity);
-    const float halfLength = car.getComponent<engine::BoxCollider>()->size().z / 2.f;
-    bool knocked = false;
-    scene.runUntil([&] {
-        knocked = knocked || vehicle->failed;
-        return false;
-    }, 10.f);
+    const CarRun run = driveAtTopSpeed(scene, static_cast<std::size_t>(GetParam().car),
+                                       tail - trailer.forward() * 30.f, trailer.forward(), 10.f);
 
-    const float gap = glm::dot(tail - car.transform().position(), trailer.forward()) - halfLength;
-    EXPECT_FALSE(knocked) << "it ran into the trailer";
+    const float gap = glm::dot(tail - run.car->transform().position(), trailer.forward()) - run.halfLength;
+    EXPECT_FALSE(run.knocked) << "it ran into the trailer";
     EXPECT_GT(gap, 0.3f) << "m from its nose to the trailer's tail";
     EXPECT_LT(gap, 5.f);
-    EXPECT_LT(vehicle->velocity, 0.5f);
+    EXPECT_LT(run.vehicle->velocity, 0.5f);
     EXPECT_LT(glm::length(trailer.position() - kingpin), 0.02f) << "the trailer was pushed";
 }
 
@@ -102,28 +120,16 @@ class CoupledTrailerSeenFromTheSide : public ::testing::TestWithParam<Across> {}
 // height, between the tractor and the tail.
 TEST_P(CoupledTrailerSeenFromTheSide, ACarCrossingTowardsItStopsShortOfItsSide) {
     TrailerScene scene;
-    ASSERT_TRUE(scene.reverseOnto());
-    scene.truck->Freiando(true);
-    scene.run(2.f);
+    ASSERT_TRUE(coupleAndBrake(scene));
     const engine::Transform& trailer = scene.trailerBody->transform();
     const engine::Vec3 kingpin = trailer.position();
     const engine::Vec3 side = kingpin - trailer.forward() * GetParam().behindKingpin;
-    const engine::Vec3 start = side + trailer.right() * 25.f;
-    engine::GameObject& car = scene.world.instantiate(carTemplates()[1].templ, {start.x, 0.f, start.z},
-                                                      engine::lookRotation(-trailer.right()));
-    auto* vehicle = car.getComponent<game::AIVehicle>();
-    vehicle->velocity = static_cast<float>(vehicle->maxVelocity);
-    const float halfLength = car.getComponent<engine::BoxCollider>()->size().z / 2.f;
-    bool knocked = false;
-    scene.runUntil([&] {
-        knocked = knocked || vehicle->failed;
-        return false;
-    }, 8.f);
+    const CarRun run = driveAtTopSpeed(scene, 1, side + trailer.right() * 25.f, -trailer.right(), 8.f);
 
-    const float gap = glm::dot(car.transform().position() - side, trailer.right()) - halfLength - kHalfWidth;
-    EXPECT_FALSE(knocked) << "it ran into the trailer";
+    const float gap = glm::dot(run.car->transform().position() - side, trailer.right()) - run.halfLength - kHalfWidth;
+    EXPECT_FALSE(run.knocked) << "it ran into the trailer";
     EXPECT_GT(gap, 0.3f) << "m from its nose to the trailer's side";
-    EXPECT_LT(vehicle->velocity, 0.5f);
+    EXPECT_LT(run.vehicle->velocity, 0.5f);
     EXPECT_LT(glm::length(trailer.position() - kingpin), 0.02f) << "the trailer was pushed";
 }
 

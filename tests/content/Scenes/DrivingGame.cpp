@@ -2,9 +2,13 @@
 
 #include <stdexcept>
 
+#include <gtest/gtest.h>
+
 #include "content/Scenes/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
+#include "game/Fretes/CentralCargas.h"
+#include "game/Fretes/Transportadora.h"
 #include "game/Manager/GameManager.h"
 #include "game/Save/GameDatabase.h"
 #include "tests/content/Scenes/LoadContent.h"
@@ -52,6 +56,16 @@ void DrivingGame::press(engine::Vec2 at, int finger) {
 void DrivingGame::lift(engine::Vec2 at, int finger) {
     input.lift(finger, at);
     frame();
+}
+
+void DrivingGame::openFirstDepotsBoard() {
+    frames(30);
+    auto* board = world.findObjectOfType<game::CentralCargas>();
+    ASSERT_NE(board, nullptr);
+    ASSERT_FALSE(board->transportadoras.empty());
+    board->OpenInterface(*board->transportadoras.front());
+    frames(2);
+    ASSERT_TRUE(shown("CanvasMissoes"));
 }
 
 }  // namespace boleia::testing

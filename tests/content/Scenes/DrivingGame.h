@@ -43,6 +43,8 @@ public:
     void frames(int n) {
         for (int i = 0; i < n; ++i) frame();
     }
+    // Once the scene has settled, the first depot's freight board open over the HUD.
+    void openFirstDepotsBoard();
     // A finger down or up at a screen point, then a frame.
     void press(engine::Vec2 at, int finger = 0);
     void lift(engine::Vec2 at, int finger = 0);

@@ -9,8 +9,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiImage.h"
-#include "game/Fretes/CentralCargas.h"
-#include "game/Fretes/Transportadora.h"
 #include "tests/content/Scenes/DrivingGame.h"
 #include "tests/content/Scenes/ScreenBoxes.h"
 
@@ -30,13 +28,7 @@ using boleia::testing::draws;
 class FreightBoardLayout : public ::testing::Test {
 protected:
     void SetUp() override {
-        game.frames(30);
-        auto* board = game.world.findObjectOfType<game::CentralCargas>();
-        ASSERT_NE(board, nullptr);
-        ASSERT_FALSE(board->transportadoras.empty());
-        board->OpenInterface(*board->transportadoras.front());
-        game.frames(2);
-        ASSERT_TRUE(game.shown("CanvasMissoes"));
+        ASSERT_NO_FATAL_FAILURE(game.openFirstDepotsBoard());
     }
 
     // The board's parts that draw, but for its backdrop: title, pictures, headers, rows, "Voltar".

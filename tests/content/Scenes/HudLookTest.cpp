@@ -15,7 +15,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiImage.h"
 #include "game/Fretes/CentralCargas.h"
-#include "game/Fretes/Transportadora.h"
 #include "tests/content/Scenes/DrivingGame.h"
 #include "tests/content/Scenes/ScreenBoxes.h"
 
@@ -163,13 +162,7 @@ TEST(HudLook, NothingIsDrawnOverTheRoadAhead) {
 // the money and its notices draw over it, readable, where no part of the board lies.
 TEST(HudLookContrast, TheMoneyReadsOverTheOpenFreightBoard) {
     DrivingGame game;
-    game.frames(30);
-    auto* board = game.world.findObjectOfType<game::CentralCargas>();
-    ASSERT_NE(board, nullptr);
-    ASSERT_FALSE(board->transportadoras.empty());
-    board->OpenInterface(*board->transportadoras.front());
-    game.frames(2);
-    ASSERT_TRUE(game.shown("CanvasMissoes"));
+    ASSERT_NO_FATAL_FAILURE(game.openFirstDepotsBoard());
     GameObject& money = game.object("CanvasDinheiro/Dinheiro");
     const auto& label = *money.getComponent<engine::Label>();
     ASSERT_GE(label.outline.a, 0.999f);

@@ -171,9 +171,8 @@ void Mesh::recalculateBounds() {
 }
 
 bool Mesh::closed() const {
-    if (!closedKnown_ || closedVersion_ != version_) {
+    if (closedVersion_ != version_) {
         closed_ = validate().empty() && closesAround(vertices_, triangles_);
-        closedKnown_ = true;
         closedVersion_ = version_;
     }
     return closed_;

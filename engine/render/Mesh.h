@@ -4,6 +4,7 @@
 // the mutable accessors must be followed by markModified().
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -110,9 +111,8 @@ private:
     std::uint64_t standInVersion_ = 0;
     std::shared_ptr<const Mesh> coarser_;
     float coarserBelow_ = 0.f;
-    mutable bool closedKnown_ = false;
     mutable bool closed_ = false;
-    mutable std::uint64_t closedVersion_ = 0;
+    mutable std::optional<std::uint64_t> closedVersion_;  // the version closed_ was worked out for
     mutable GpuSlot gpu_;
 };
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 
-#include <epoxy/gl.h>
 #include <imgui.h>
 #include <imgui_impl_sdl.h>
 
@@ -38,7 +37,7 @@ ImFont* loadFont(const char* path, float pixels, int oversample) {
 
 }  // namespace
 
-Overlay::Overlay(SDL_Window* window, void* glContext, GlLifetime lifetime) {
+Overlay::Overlay(SDL_Window* window, void* glContext, GlLifetime lifetime, int maxTextureSize) {
     IMGUI_CHECKVERSION();
     context_ = ImGui::CreateContext();
     ImGuiIO& io = ImGui::GetIO();
@@ -63,9 +62,7 @@ Overlay::Overlay(SDL_Window* window, void* glContext, GlLifetime lifetime) {
         io.Fonts->TexGlyphPadding = std::max(io.Fonts->TexGlyphPadding, paddingForRim(kRimPixels[size]));
     }
     io.FontDefault = fonts_[0][1];
-    GLint maxTexture = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
-    atlas_.reserve(*io.Fonts, static_cast<int>(maxTexture));
+    atlas_.reserve(*io.Fonts, maxTextureSize);
     // Built now rather than on the first frame, so text can be measured before one; and
     // only now, so that what is measured stays.
     io.Fonts->Build();

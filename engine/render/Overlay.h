@@ -44,7 +44,8 @@ public:
     static constexpr float kRimFontPixels[] = {24.f, 48.f};
     static constexpr float kRimPixels[] = {2.f, 2.88f};
 
-    Overlay(SDL_Window* window, void* glContext, GlLifetime lifetime);
+    // `maxTextureSize`: the widest texture the card takes, which bounds the fonts' atlas.
+    Overlay(SDL_Window* window, void* glContext, GlLifetime lifetime, int maxTextureSize);
     ~Overlay();
     Overlay(const Overlay&) = delete;
     Overlay& operator=(const Overlay&) = delete;

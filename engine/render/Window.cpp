@@ -68,7 +68,7 @@ bool Window::start(const WindowSettings& settings, std::string& error) {
         error = device_->error();
         return false;
     }
-    overlay_ = std::make_unique<Overlay>(window_, context_, device_->lifetime());
+    overlay_ = std::make_unique<Overlay>(window_, context_, device_->lifetime(), device_->maxTextureSize());
     if (!overlay_->error().empty()) {
         error = overlay_->error();
         return false;

@@ -55,7 +55,8 @@ void ImGuiPainter::triangles(const std::vector<UiVertex>& vertices, const Textur
     // Plain shapes sample the white pixel of the font atlas.
     const ImTextureID id = handle ? reinterpret_cast<ImTextureID>(handle) : ImGui::GetIO().Fonts->TexID;
     const ImVec2 white = ImGui::GetFontTexUvWhitePixel();
-    const ImVec2 pixelScale = ImGui::GetIO().DisplayFramebufferScale;
+    const ImVec2 framebufferScale = ImGui::GetIO().DisplayFramebufferScale;
+    const Vec2 pixelScale(framebufferScale.x, framebufferScale.y);
     list->PushTextureID(id);
     const int count = static_cast<int>(vertices.size() / 3 * 3);
     list->PrimReserve(count, count);
@@ -63,8 +64,7 @@ void ImGuiPainter::triangles(const std::vector<UiVertex>& vertices, const Textur
         const UiVertex* t = &vertices[i];
         int level = 0;
         if (picture) {
-            const Vec2 scale(pixelScale.x, pixelScale.y);
-            const Vec2 pixels[3] = {t[0].position * scale, t[1].position * scale, t[2].position * scale};
+            const Vec2 pixels[3] = {t[0].position * pixelScale, t[1].position * pixelScale, t[2].position * pixelScale};
             const Vec2 uvs[3] = {t[0].uv, t[1].uv, t[2].uv};
             level = picture->levelFor(pixels, uvs);
         }

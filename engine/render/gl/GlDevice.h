@@ -104,6 +104,8 @@ public:
 
     // Objects made for this context delete their names only while it lives.
     GlLifetime lifetime() const { return lifetime_; }
+    // The widest texture the card takes, in pixels.
+    int maxTextureSize() const { return maxTextureSize_; }
     int drawCalls() const { return drawCalls_; }
     int shadowDrawCalls() const { return shadowDrawCalls_; }
     int instancesDrawn() const { return instancesDrawn_; }
